@@ -1,0 +1,107 @@
+#include "console/host/headless_host.h"
+
+#include "console/keyboard_layout.h"
+#include "console/scan_codes.h"
+
+namespace console {
+
+HeadlessHost& HeadlessHost::push(const InputEvent& event) {
+    steps_.emplace_back(event);
+    return *this;
+}
+
+HeadlessHost& HeadlessHost::push(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) push(event);
+    return *this;
+}
+
+HeadlessHost& HeadlessHost::checkpoint(Checkpoint check) {
+    steps_.emplace_back(std::move(check));
+    return *this;
+}
+
+std::optional<InputEvent> HeadlessHost::next_event(bool wait) {
+    for (;;) {
+        if (!steps_.empty() && std::holds_alternative<InputEvent>(steps_.front())) {
+            const InputEvent event = std::get<InputEvent>(steps_.front());
+            steps_.pop_front();
+            return event;
+        }
+        if (!wait) return std::nullopt;
+        if (!steps_.empty()) {
+            const Checkpoint check = std::get<Checkpoint>(steps_.front());
+            steps_.pop_front();
+            check();
+            continue;
+        }
+        if (on_idle_) on_idle_(*this);
+        if (steps_.empty()) throw ScriptExhausted();
+    }
+}
+
+namespace keys {
+namespace {
+
+std::vector<InputEvent> make_and_break(std::uint8_t scan, std::uint16_t code) {
+    return {KeyEvent{scan, false, false, code}, KeyEvent{scan, true, false, 0}};
+}
+
+void append(std::vector<InputEvent>& to, const std::vector<InputEvent>& events) {
+    to.insert(to.end(), events.begin(), events.end());
+}
+
+const KeyEvent kAltMake{scan::kAlt, false, false, 0};
+const KeyEvent kAltBreak{scan::kAlt, true, false, 0};
+
+}  // namespace
+
+std::vector<InputEvent> text(std::string_view characters) {
+    std::vector<InputEvent> events;
+    for (const char c : characters) {
+        const auto ch = static_cast<std::uint8_t>(c);
+        const auto key = key_for_ascii(ch);
+        append(events, key ? stroke(key->scan, key->shift) : make_and_break(0, ch));
+    }
+    return events;
+}
+
+std::vector<InputEvent> stroke(std::uint8_t scan, bool shift, bool ctrl, bool alt) {
+    return make_and_break(scan, bios_code(scan, Modifiers{shift, ctrl, alt}));
+}
+
+std::vector<InputEvent> enter() { return stroke(scan::kEnter); }
+std::vector<InputEvent> esc() { return stroke(scan::kEsc); }
+std::vector<InputEvent> up() { return stroke(scan::kUp); }
+std::vector<InputEvent> down() { return stroke(scan::kDown); }
+std::vector<InputEvent> left() { return stroke(scan::kLeft); }
+std::vector<InputEvent> right() { return stroke(scan::kRight); }
+
+std::vector<InputEvent> alt_tap(int repeats) {
+    std::vector<InputEvent> events{kAltMake};
+    for (int i = 0; i < repeats; ++i) events.push_back(kAltMake);
+    events.push_back(kAltBreak);
+    return events;
+}
+
+std::vector<InputEvent> alt_with(char c) {
+    std::vector<InputEvent> events{kAltMake};
+    if (const auto key = key_for_ascii(static_cast<std::uint8_t>(c)))
+        append(events, stroke(key->scan, false, false, true));
+    events.push_back(kAltBreak);
+    return events;
+}
+
+}  // namespace keys
+
+namespace clicks {
+
+std::vector<InputEvent> at(int col, int row, int button) {
+    const int x = 8 * (col - 1), y = 8 * (row - 1);
+    return {MouseEvent{x, y, static_cast<std::uint8_t>(1 << button)}, MouseEvent{x, y, 0}};
+}
+
+InputEvent move_to(int col, int row) { return MouseEvent{8 * (col - 1), 8 * (row - 1), 0}; }
+
+}  // namespace clicks
+
+}  // namespace console

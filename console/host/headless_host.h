@@ -1,0 +1,84 @@
+// A host without a terminal, for tests and for pictures: input comes from a script of events and
+// checkpoints, and the screen is read straight from video memory.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/host.h"
+
+namespace console {
+
+// Thrown when the program waits for input and the script has nothing left to give: a test that
+// would otherwise hang fails with this message.
+class ScriptExhausted : public std::runtime_error {
+public:
+    ScriptExhausted()
+        : std::runtime_error("the script ran out while the program waits for input") {}
+};
+
+class HeadlessHost : public Host {
+public:
+    using Checkpoint = std::function<void()>;
+    // Called when the program waits and the script is empty; it may add more steps.
+    using IdleHandler = std::function<void(HeadlessHost&)>;
+
+    explicit HeadlessHost(bool mouse = true) : mouse_(mouse) {}
+
+    // Events are handed out one per input query, in order, as soon as the program asks.
+    HeadlessHost& push(const InputEvent& event);
+    HeadlessHost& push(const std::vector<InputEvent>& events);
+    // Runs once the program has taken every event before it and waits for more.
+    HeadlessHost& checkpoint(Checkpoint check);
+    void on_idle(IdleHandler handler) { on_idle_ = std::move(handler); }
+
+    bool script_empty() const { return steps_.empty(); }
+    int frames() const { return frames_; }
+    int beeps() const { return beeps_; }
+
+    bool has_mouse() const override { return mouse_; }
+    void present(const Frame&) override { ++frames_; }
+    std::optional<InputEvent> next_event(bool wait) override;
+    void beep() override { ++beeps_; }
+
+private:
+    bool mouse_;
+    std::deque<std::variant<InputEvent, Checkpoint>> steps_;
+    IdleHandler on_idle_;
+    int frames_ = 0;
+    int beeps_ = 0;
+};
+
+// Key strokes as the keyboard sends them (each a make and a break) for scripts.
+namespace keys {
+// Each character as its key on the US layout; characters that no key types (code page 437
+// letters such as 130) come as a make and break carrying the character alone.
+std::vector<InputEvent> text(std::string_view characters);
+// A key with a modifier combination, as bios_code() translates it.
+std::vector<InputEvent> stroke(std::uint8_t scan, bool shift = false, bool ctrl = false,
+                               bool alt = false);
+std::vector<InputEvent> enter();
+std::vector<InputEvent> esc();
+std::vector<InputEvent> up();
+std::vector<InputEvent> down();
+std::vector<InputEvent> left();
+std::vector<InputEvent> right();
+// ALT pressed and released alone; `repeats` auto-repeated makes while it is held.
+std::vector<InputEvent> alt_tap(int repeats = 0);
+// `c` typed while ALT is held: ALT make, the key, ALT break.
+std::vector<InputEvent> alt_with(char c);
+}  // namespace keys
+
+// Mouse events at a text cell (1-based column and row), for scripts.
+namespace clicks {
+// A press and release of `button` (0 left, 1 right) at the cell.
+std::vector<InputEvent> at(int col, int row, int button = 0);
+// The pointer moved to the cell with no button held.
+InputEvent move_to(int col, int row);
+}  // namespace clicks
+
+}  // namespace console

@@ -1,0 +1,49 @@
+#include "console/keyboard_bios.h"
+
+#include "console/scan_codes.h"
+
+namespace console {
+
+void KeyboardBios::update_modifier(const KeyEvent& e) {
+    const bool down = !e.released;
+    switch (e.scan) {
+        case scan::kLeftShift: left_shift_ = down; break;
+        case scan::kRightShift: right_shift_ = down; break;
+        case scan::kCtrl: (e.extended ? right_ctrl_ : left_ctrl_) = down; break;
+        case scan::kAlt: (e.extended ? right_alt_ : left_alt_) = down; break;
+        default: break;
+    }
+}
+
+void KeyboardBios::handle(const KeyEvent& e) {
+    update_modifier(e);
+    if (e.released) return;
+    switch (e.scan) {
+        case scan::kCapsLock: toggles_ ^= kCapsLockFlag; break;
+        case scan::kNumLock: toggles_ ^= kNumLockFlag; break;
+        case scan::kScrollLock: toggles_ ^= kScrollLockFlag; break;
+        default: break;
+    }
+    if (e.code == 0 || !has_room()) return;
+    ring_[(head_ + count_) % kCapacity] = e.code;
+    ++count_;
+}
+
+std::uint8_t KeyboardBios::shift_flags() const {
+    std::uint8_t flags = toggles_;
+    if (right_shift_) flags |= kRightShiftFlag;
+    if (left_shift_) flags |= kLeftShiftFlag;
+    if (left_ctrl_ || right_ctrl_) flags |= kCtrlFlag;
+    if (left_alt_ || right_alt_) flags |= kAltFlag;
+    return flags;
+}
+
+std::optional<std::uint16_t> KeyboardBios::pop() {
+    if (count_ == 0) return std::nullopt;
+    const std::uint16_t code = ring_[head_];
+    head_ = (head_ + 1) % kCapacity;
+    --count_;
+    return code;
+}
+
+}  // namespace console

@@ -1,0 +1,49 @@
+// The keyboard BIOS: the handler behind vector 9 that keeps the shift flags and the type-ahead
+// buffer, and the reads of that buffer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "console/input_events.h"
+
+namespace console {
+
+// Bits of the shift flags (INT 16h function 02h).
+inline constexpr std::uint8_t kRightShiftFlag = 0x01;
+inline constexpr std::uint8_t kLeftShiftFlag = 0x02;
+inline constexpr std::uint8_t kCtrlFlag = 0x04;
+inline constexpr std::uint8_t kAltFlag = 0x08;
+inline constexpr std::uint8_t kScrollLockFlag = 0x10;
+inline constexpr std::uint8_t kNumLockFlag = 0x20;
+inline constexpr std::uint8_t kCapsLockFlag = 0x40;
+
+class KeyboardBios {
+public:
+    // The BIOS buffer is a ring of 16 words of which 15 can hold keys.
+    static constexpr std::size_t kCapacity = 15;
+
+    // Handles one key event as the BIOS's vector-9 handler does.
+    void handle(const KeyEvent& event);
+
+    std::uint8_t shift_flags() const;
+    bool has_room() const { return count_ < kCapacity; }
+    bool empty() const { return count_ == 0; }
+    std::optional<std::uint16_t> pop();
+
+    void reset() { *this = KeyboardBios{}; }
+
+private:
+    void update_modifier(const KeyEvent& event);
+
+    std::array<std::uint16_t, kCapacity> ring_{};
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+    bool left_shift_ = false, right_shift_ = false;
+    bool left_ctrl_ = false, right_ctrl_ = false;
+    bool left_alt_ = false, right_alt_ = false;
+    std::uint8_t toggles_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,90 @@
+// The emulated PC: video memory and the text console over it, the keyboard with its interrupt
+// vector and BIOS, the mouse driver, and the host that shows the screen and supplies events.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "console/host.h"
+#include "console/interrupts.h"
+#include "console/keyboard_bios.h"
+#include "console/mouse_driver.h"
+#include "console/text_console.h"
+#include "console/video_memory.h"
+
+namespace console {
+
+class Machine {
+public:
+    explicit Machine(std::unique_ptr<Host> host);
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    Host& host() { return *host_; }
+    VideoMemory& video() { return video_; }
+    TextConsole& text() { return text_; }
+    KeyboardBios& keyboard() { return keyboard_; }
+    MouseDriver& mouse_driver() { return mouse_driver_; }
+
+    // How long an input query may wait for the host.
+    enum class Wait {
+        when_idle,  // only when the program has asked before without result and drawn nothing
+        always,     // until an event arrives (a blocking read)
+    };
+    // One input query of the program: shows what changed, then takes at most one event from the
+    // host and applies it. Queries made by a keyboard hook while an event is being applied do
+    // not poll again.
+    void poll(Wait wait);
+    // Applies an event at once: a key event raises vector 9, a mouse event goes to the driver.
+    // A key that would not fit into the full type-ahead buffer waits here until there is room.
+    void deliver(const InputEvent& event);
+
+    bool key_waiting() const;
+    int read_key_byte();
+    int unget_key_byte(int c);
+
+    // The key event that vector 9 is being raised for, as the keyboard controller latches it.
+    const KeyEvent& latched_key() const { return latched_key_; }
+
+    interrupt_handler vector(int intno) const;
+    void set_vector(int intno, interrupt_handler handler);
+    void interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs);
+
+private:
+    struct ScreenStamp {
+        std::uint64_t generation;
+        std::optional<CellPosition> pointer;
+        friend bool operator==(const ScreenStamp&, const ScreenStamp&) = default;
+    };
+    ScreenStamp stamp() const;
+    void present_if_changed();
+    bool deliver_held();
+    void apply(const InputEvent& event);
+    void video_bios(const REGS& in, REGS& out);
+    void keyboard_bios(const REGS& in, REGS& out);
+
+    std::unique_ptr<Host> host_;
+    VideoMemory video_;
+    TextConsole text_;
+    KeyboardBios keyboard_;
+    MouseDriver mouse_driver_;
+    std::array<interrupt_handler, 256> vectors_{};
+    KeyEvent latched_key_;
+    std::deque<InputEvent> held_;
+    std::optional<int> pushed_back_;
+    std::optional<std::uint8_t> pending_scan_;
+    std::optional<ScreenStamp> presented_;
+    std::optional<ScreenStamp> quiet_since_;
+    bool polling_ = false;
+};
+
+// The machine that the console functions use, created with the default host on first use.
+Machine& machine();
+// Replaces the machine with a fresh one (blank screen, empty keyboard, a reset driver, the
+// default vectors, `_wscroll` 1) that runs on `host`; returns it.
+Machine& install(std::unique_ptr<Host> host);
+
+}  // namespace console

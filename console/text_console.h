@@ -1,0 +1,47 @@
+// The rules of the console's text output: the window, the attribute, the cursor inside the
+// window, writing with wrap and scroll, and copying rectangles of cells.
+#pragma once
+
+#include <cstdint>
+
+#include "console/conio.h"
+#include "console/video_memory.h"
+
+namespace console {
+
+class Host;
+
+class TextConsole {
+public:
+    TextConsole(VideoMemory& video, Host& host) : video_(video), host_(host) {}
+
+    void window(int left, int top, int right, int bottom);
+    void gotoxy(int x, int y);
+    int wherex() const { return video_.cursor_col() + 1 - left_ + 1; }
+    int wherey() const { return video_.cursor_row() + 1 - top_ + 1; }
+    void textcolor(int color);
+    void textbackground(int color);
+    void textattr(int attribute) { attribute_ = static_cast<std::uint8_t>(attribute); }
+    text_info info() const;
+    void clrscr();
+    void clreol();
+    void putch(std::uint8_t c);
+    int gettext(int left, int top, int right, int bottom, void* destination) const;
+    int puttext(int left, int top, int right, int bottom, const void* source);
+    int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
+    void set_cursor_type(int type);
+
+private:
+    int width() const { return right_ - left_ + 1; }
+    int height() const { return bottom_ - top_ + 1; }
+    void line_feed();
+    Cell blank() const { return Cell{' ', attribute_}; }
+
+    VideoMemory& video_;
+    Host& host_;
+    // The window, absolute and 1-based.
+    int left_ = 1, top_ = 1, right_ = kScreenWidth, bottom_ = kScreenHeight;
+    std::uint8_t attribute_ = 0x07;
+};
+
+}  // namespace console

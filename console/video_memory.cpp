@@ -1,0 +1,61 @@
+#include "console/video_memory.h"
+
+#include <algorithm>
+
+namespace console {
+
+CursorStyle style_of(CursorShape shape) {
+    if ((shape.start & 0x20) != 0 || shape.start > shape.end) return CursorStyle::hidden;
+    // A cursor that covers more than the lower half of the 8-line cell reads as a block.
+    return shape.end - shape.start >= 4 ? CursorStyle::block : CursorStyle::underline;
+}
+
+void VideoMemory::set(int col, int row, Cell cell) {
+    Cell& target = cells_[index(col, row)];
+    if (target == cell) return;
+    target = cell;
+    ++generation_;
+}
+
+void VideoMemory::fill_row(int row, int from_col, int to_col, Cell cell) {
+    if (from_col > to_col) return;
+    std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, row)),
+              cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, row)) + 1, cell);
+    ++generation_;
+}
+
+void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, int dst_col) {
+    if (from_col > to_col) return;
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, src_row));
+    const auto last = cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, src_row)) + 1;
+    const auto dest = cells_.begin() + static_cast<std::ptrdiff_t>(index(dst_col, dst_row));
+    // Rows of one rectangle may overlap a copy of itself on the same row: copy in the safe order.
+    if (dest < first)
+        std::copy(first, last, dest);
+    else
+        std::copy_backward(first, last, dest + (last - first));
+    ++generation_;
+}
+
+void VideoMemory::set_cursor(int col, int row) {
+    if (col == cursor_col_ && row == cursor_row_) return;
+    cursor_col_ = col;
+    cursor_row_ = row;
+    ++generation_;
+}
+
+void VideoMemory::set_cursor_shape(CursorShape shape) {
+    if (shape == shape_) return;
+    shape_ = shape;
+    ++generation_;
+}
+
+void VideoMemory::clear() {
+    cells_.fill(Cell{});
+    cursor_col_ = 0;
+    cursor_row_ = 0;
+    shape_ = kNormalCursor;
+    ++generation_;
+}
+
+}  // namespace console

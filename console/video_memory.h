@@ -1,0 +1,72 @@
+// Video memory of the colour text screen: 80x25 cells of a code page 437 character and an
+// attribute (background x 16 + foreground, bit 7 blink), the hardware cursor and its shape.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace console {
+
+inline constexpr int kScreenWidth = 80;
+inline constexpr int kScreenHeight = 25;
+
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t attr = 0x07;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Start and end scan lines of the cursor, as the video BIOS keeps them. A start line with bit 5
+// set hides the cursor.
+struct CursorShape {
+    std::uint8_t start = 6;
+    std::uint8_t end = 7;
+    friend bool operator==(const CursorShape&, const CursorShape&) = default;
+};
+
+inline constexpr CursorShape kHiddenCursor{32, 0};
+inline constexpr CursorShape kSolidCursor{0, 7};
+inline constexpr CursorShape kNormalCursor{6, 7};
+
+enum class CursorStyle { hidden, block, underline };
+CursorStyle style_of(CursorShape shape);
+
+class VideoMemory {
+public:
+    // Columns and rows are 0-based here; callers have checked them against the screen.
+    const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
+    void set(int col, int row, Cell cell);
+    std::span<const Cell> cells() const { return cells_; }
+    std::span<const Cell> row(int r) const {
+        return std::span<const Cell>(cells_).subspan(index(0, r), kScreenWidth);
+    }
+    void fill_row(int row, int from_col, int to_col, Cell cell);
+    // Copies the row range [from_col, to_col] of `src_row` to `dst_row` starting at `dst_col`.
+    void copy_row(int src_row, int from_col, int to_col, int dst_row, int dst_col);
+
+    int cursor_col() const { return cursor_col_; }
+    int cursor_row() const { return cursor_row_; }
+    void set_cursor(int col, int row);
+    CursorShape cursor_shape() const { return shape_; }
+    void set_cursor_shape(CursorShape shape);
+
+    // Grows by one with every change of a cell, the cursor or its shape; hosts compare it with
+    // the value they last showed to know whether anything needs to be sent.
+    std::uint64_t generation() const { return generation_; }
+
+    void clear();
+
+private:
+    static constexpr std::size_t index(int col, int row) {
+        return static_cast<std::size_t>(row * kScreenWidth + col);
+    }
+
+    std::array<Cell, kScreenWidth * kScreenHeight> cells_{};
+    int cursor_col_ = 0;
+    int cursor_row_ = 0;
+    CursorShape shape_ = kNormalCursor;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace console

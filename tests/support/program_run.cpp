@@ -1,0 +1,75 @@
+#include "tests/support/program_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "console/machine.h"
+#include "library/mouse.h"
+
+namespace testing_support {
+namespace {
+
+constexpr int kScriptRanOut = 120;
+constexpr int kCheckFailed = 121;
+constexpr int kUncaughtException = 122;
+
+[[noreturn]] void run_child(int (*entry)(), const std::function<void(console::HeadlessHost&)>& script,
+                            const ProgramOptions& options) {
+    alarm(static_cast<unsigned>(options.limit.count()));
+    auto host = std::make_unique<console::HeadlessHost>(options.mouse);
+    console::HeadlessHost& headless = *host;
+    console::install(std::move(host));
+    mouse = Mouse();  // the driver was reset with the new machine; start the class afresh too
+    script(headless);
+    int status = 0;
+    try {
+        status = entry();
+    } catch (const console::ScriptExhausted& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        status = kScriptRanOut;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "uncaught exception: %s\n", e.what());
+        status = kUncaughtException;
+    }
+    if (::testing::Test::HasFailure()) status = kCheckFailed;
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+}  // namespace
+
+std::string describe(const ProgramOutcome& outcome) {
+    switch (outcome.kind) {
+        case ProgramOutcome::Kind::exited: return "exited with status " + std::to_string(outcome.code);
+        case ProgramOutcome::Kind::killed: return "killed by signal " + std::to_string(outcome.code);
+        case ProgramOutcome::Kind::script_ran_out: return "waited for input after the script's end";
+        case ProgramOutcome::Kind::check_failed: return "a checkpoint failed (see above)";
+        case ProgramOutcome::Kind::timed_out: return "did not finish in time";
+    }
+    return "?";
+}
+
+ProgramOutcome run_program(int (*entry)(), const std::function<void(console::HeadlessHost&)>& script,
+                           ProgramOptions options) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return {ProgramOutcome::Kind::killed, -1};
+    if (pid == 0) run_child(entry, script, options);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    if (WIFSIGNALED(status)) {
+        const int sig = WTERMSIG(status);
+        return {sig == SIGALRM ? ProgramOutcome::Kind::timed_out : ProgramOutcome::Kind::killed, sig};
+    }
+    const int code = WEXITSTATUS(status);
+    if (code == kScriptRanOut) return {ProgramOutcome::Kind::script_ran_out, code};
+    if (code == kCheckFailed) return {ProgramOutcome::Kind::check_failed, code};
+    return {ProgramOutcome::Kind::exited, code};
+}
+
+}  // namespace testing_support
