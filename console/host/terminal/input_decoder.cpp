@@ -1,0 +1,1 @@
+#include "console/host/terminal/input_decoder.h"
