@@ -6,23 +6,46 @@
 int _wscroll = 1;
 
 namespace {
-console::TextConsole& text() { return console::machine().text(); }
+console::TextConsole& text() {
+    return console::machine().text();
+}
 }  // namespace
 
-void window(int left, int top, int right, int bottom) { text().window(left, top, right, bottom); }
-void gotoxy(int x, int y) { text().gotoxy(x, y); }
-int wherex() { return text().wherex(); }
-int wherey() { return text().wherey(); }
-void textcolor(int color) { text().textcolor(color); }
-void textbackground(int color) { text().textbackground(color); }
-void textattr(int attribute) { text().textattr(attribute); }
-void gettextinfo(text_info* info) { *info = text().info(); }
-void clrscr() { text().clrscr(); }
-void clreol() { text().clreol(); }
+void window(int left, int top, int right, int bottom) {
+    text().window(left, top, right, bottom);
+}
+void gotoxy(int x, int y) {
+    text().gotoxy(x, y);
+}
+int wherex() {
+    return text().wherex();
+}
+int wherey() {
+    return text().wherey();
+}
+void textcolor(int color) {
+    text().textcolor(color);
+}
+void textbackground(int color) {
+    text().textbackground(color);
+}
+void textattr(int attribute) {
+    text().textattr(attribute);
+}
+void gettextinfo(text_info* info) {
+    *info = text().info();
+}
+void clrscr() {
+    text().clrscr();
+}
+void clreol() {
+    text().clreol();
+}
 
 int cputs(const char* s) {
     int last = 0;
-    for (; *s != '\0'; ++s) last = putch(static_cast<unsigned char>(*s));
+    for (; *s != '\0'; ++s)
+        last = putch(static_cast<unsigned char>(*s));
     return last;
 }
 
@@ -43,7 +66,9 @@ int movetext(int left, int top, int right, int bottom, int destleft, int desttop
     return text().movetext(left, top, right, bottom, destleft, desttop);
 }
 
-void _setcursortype(int type) { text().set_cursor_type(type); }
+void _setcursortype(int type) {
+    text().set_cursor_type(type);
+}
 
 int kbhit() {
     console::Machine& m = console::machine();
@@ -51,5 +76,9 @@ int kbhit() {
     return m.key_waiting() ? 1 : 0;
 }
 
-int getch() { return console::machine().read_key_byte(); }
-int ungetch(int c) { return console::machine().unget_key_byte(c); }
+int getch() {
+    return console::machine().read_key_byte();
+}
+int ungetch(int c) {
+    return console::machine().unget_key_byte(c);
+}

@@ -7,24 +7,50 @@ namespace console {
 void KeyboardBios::update_modifier(const KeyEvent& e) {
     const bool down = !e.released;
     switch (e.scan) {
-        case scan::kLeftShift: left_shift_ = down; break;
-        case scan::kRightShift: right_shift_ = down; break;
-        case scan::kCtrl: (e.extended ? right_ctrl_ : left_ctrl_) = down; break;
-        case scan::kAlt: (e.extended ? right_alt_ : left_alt_) = down; break;
-        default: break;
+        case scan::kLeftShift:
+            left_shift_ = down;
+            break;
+        case scan::kRightShift:
+            right_shift_ = down;
+            break;
+        case scan::kCtrl:
+            (e.extended ? right_ctrl_ : left_ctrl_) = down;
+            break;
+        case scan::kAlt:
+            (e.extended ? right_alt_ : left_alt_) = down;
+            break;
+        default:
+            break;
+    }
+}
+
+void KeyboardBios::update_lock(const KeyEvent& e) {
+    std::uint8_t flag = 0;
+    switch (e.scan) {
+        case scan::kCapsLock:
+            flag = kCapsLockFlag;
+            break;
+        case scan::kNumLock:
+            flag = kNumLockFlag;
+            break;
+        case scan::kScrollLock:
+            flag = kScrollLockFlag;
+            break;
+        default:
+            return;
+    }
+    if (e.released) {
+        held_locks_ &= static_cast<std::uint8_t>(~flag);
+    } else if ((held_locks_ & flag) == 0) {
+        held_locks_ |= flag;
+        toggles_ ^= flag;
     }
 }
 
 void KeyboardBios::handle(const KeyEvent& e) {
     update_modifier(e);
-    if (e.released) return;
-    switch (e.scan) {
-        case scan::kCapsLock: toggles_ ^= kCapsLockFlag; break;
-        case scan::kNumLock: toggles_ ^= kNumLockFlag; break;
-        case scan::kScrollLock: toggles_ ^= kScrollLockFlag; break;
-        default: break;
-    }
-    if (e.code == 0 || !has_room()) return;
+    update_lock(e);
+    if (e.released || e.code == 0 || !has_room()) return;
     ring_[(head_ + count_) % kCapacity] = e.code;
     ++count_;
 }

@@ -20,7 +20,7 @@ inline constexpr std::uint8_t kNumLockFlag = 0x20;
 inline constexpr std::uint8_t kCapsLockFlag = 0x40;
 
 class KeyboardBios {
-public:
+  public:
     // The BIOS buffer is a ring of 16 words of which 15 can hold keys.
     static constexpr std::size_t kCapacity = 15;
 
@@ -34,8 +34,9 @@ public:
 
     void reset() { *this = KeyboardBios{}; }
 
-private:
+  private:
     void update_modifier(const KeyEvent& event);
+    void update_lock(const KeyEvent& event);
 
     std::array<std::uint16_t, kCapacity> ring_{};
     std::size_t head_ = 0;
@@ -44,6 +45,8 @@ private:
     bool left_ctrl_ = false, right_ctrl_ = false;
     bool left_alt_ = false, right_alt_ = false;
     std::uint8_t toggles_ = 0;
+    // Lock keys held down (their toggle bits): an auto-repeat of one does not toggle again.
+    std::uint8_t held_locks_ = 0;
 };
 
 }  // namespace console

@@ -101,15 +101,16 @@ bool Machine::deliver_held() {
 }
 
 void Machine::apply(const InputEvent& event) {
+    // The keyboard hook and the mouse event handler run while the event is applied; their own
+    // input queries must not take further events.
+    const bool was_polling = std::exchange(polling_, true);
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         latched_key_ = *key;
-        const bool was_polling = polling_;
-        polling_ = true;  // a hook's own input queries must not take further events
         if (interrupt_handler handler = vectors_[kKeyboardVector]) handler();
-        polling_ = was_polling;
     } else {
         mouse_driver_.handle(std::get<MouseEvent>(event));
     }
+    polling_ = was_polling;
 }
 
 bool Machine::key_waiting() const {
@@ -117,15 +118,18 @@ bool Machine::key_waiting() const {
 }
 
 int Machine::read_key_byte() {
-    while (!key_waiting()) poll(Wait::always);
+    while (!key_waiting())
+        poll(Wait::always);
     if (pushed_back_) return std::exchange(pushed_back_, std::nullopt).value();
     if (pending_scan_) return std::exchange(pending_scan_, std::nullopt).value();
     const std::uint16_t code = keyboard_.pop().value();
     const auto ch = static_cast<std::uint8_t>(code & 0xFF);
+    const auto scan = static_cast<std::uint8_t>(code >> 8);
     // Keys without a character (arrows, function keys, ALT combinations) come as 0, then the
-    // scan code. The grey keys of enhanced keyboards mark theirs with E0h.
-    if (ch == 0 || ch == 0xE0) {
-        pending_scan_ = static_cast<std::uint8_t>(code >> 8);
+    // scan code. The grey keys of enhanced keyboards mark theirs with E0h; a character that came
+    // without a key (scan code 0) is that character, E0h included.
+    if (ch == 0 || (ch == 0xE0 && scan != 0)) {
+        pending_scan_ = scan;
         return 0;
     }
     return ch;
@@ -158,7 +162,8 @@ void Machine::video_bios(const REGS& in, REGS& out) {
             out.h.dh = static_cast<std::uint8_t>(video_.cursor_row());
             out.h.dl = static_cast<std::uint8_t>(video_.cursor_col());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -171,14 +176,19 @@ void Machine::keyboard_bios(const REGS& in, REGS& out) {
 void Machine::interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs) {
     out = in;
     switch (intno) {
-        case 0x10: video_bios(in, out); break;
-        case 0x16: keyboard_bios(in, out); break;
+        case 0x10:
+            video_bios(in, out);
+            break;
+        case 0x16:
+            keyboard_bios(in, out);
+            break;
         case 0x33:
             // Queries of the position and of presses are the program looking for input.
             if (in.x.ax == 0x03 || in.x.ax == 0x05) poll(Wait::when_idle);
             mouse_driver_.call(in, out, segs);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -18,7 +18,7 @@
 namespace console {
 
 class Machine {
-public:
+  public:
     explicit Machine(std::unique_ptr<Host> host);
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
@@ -35,11 +35,12 @@ public:
         always,     // until an event arrives (a blocking read)
     };
     // One input query of the program: shows what changed, then takes at most one event from the
-    // host and applies it. Queries made by a keyboard hook while an event is being applied do
-    // not poll again.
+    // host and applies it. Queries made while an event is being applied (by a keyboard hook or
+    // a mouse event handler) do not poll again.
     void poll(Wait wait);
-    // Applies an event at once: a key event raises vector 9, a mouse event goes to the driver.
-    // A key that would not fit into the full type-ahead buffer waits here until there is room.
+    // Applies an event: a key event raises vector 9, a mouse event goes to the driver. A key that
+    // would not fit into the full type-ahead buffer, and every event after it, waits here until
+    // there is room.
     void deliver(const InputEvent& event);
 
     bool key_waiting() const;
@@ -53,7 +54,7 @@ public:
     void set_vector(int intno, interrupt_handler handler);
     void interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs);
 
-private:
+  private:
     struct ScreenStamp {
         std::uint64_t generation;
         std::optional<CellPosition> pointer;

@@ -5,26 +5,39 @@
 namespace console {
 namespace {
 
-constexpr std::uint16_t word(int value) { return static_cast<std::uint16_t>(value); }
-int signed_word(std::uint16_t value) { return static_cast<std::int16_t>(value); }
+constexpr std::uint16_t word(int value) {
+    return static_cast<std::uint16_t>(value);
+}
+int signed_word(std::uint16_t value) {
+    return static_cast<std::int16_t>(value);
+}
 
 // Event-mask bits of function 0Ch: movement, then press and release of each button.
 constexpr std::uint16_t kMoveEvent = 0x01;
-constexpr std::uint16_t press_event(int button) { return word(0x02 << (2 * button)); }
-constexpr std::uint16_t release_event(int button) { return word(0x04 << (2 * button)); }
+constexpr std::uint16_t press_event(int button) {
+    return word(0x02 << (2 * button));
+}
+constexpr std::uint16_t release_event(int button) {
+    return word(0x04 << (2 * button));
+}
+
+// Functions 07h and 08h: the range from CX to DX (either order), kept inside the virtual screen
+// [0, limit] so that the pointer always lies on a cell; the pointer moves into it.
+void set_range(const REGS& in, int& min, int& max, int& position, int limit) {
+    const int a = std::clamp(signed_word(in.x.cx), 0, limit);
+    const int b = std::clamp(signed_word(in.x.dx), 0, limit);
+    min = std::min(a, b);
+    max = std::max(a, b);
+    position = std::clamp(position, min, max);
+}
 
 }  // namespace
 
 void MouseDriver::reset() {
-    x_ = (min_x_ = 0, max_x_ = 639, 320);
-    y_ = (min_y_ = 0, max_y_ = 199, 96);
-    presses_ = {};
-    press_x_ = {};
-    press_y_ = {};
-    show_counter_ = -1;
-    event_mask_ = 0;
-    event_handler_ = nullptr;
-    page_ = 0;
+    // Everything but the buttons, which stay as the hand holds them.
+    const std::uint8_t held = buttons_;
+    *this = MouseDriver(installed_);
+    buttons_ = held;
 }
 
 void MouseDriver::call(const REGS& in, REGS& out, const SREGS& segs) {
@@ -39,7 +52,9 @@ void MouseDriver::call(const REGS& in, REGS& out, const SREGS& segs) {
         case 0x01:
             if (show_counter_ < 0) ++show_counter_;
             break;
-        case 0x02: --show_counter_; break;
+        case 0x02:
+            --show_counter_;
+            break;
         case 0x03:
             out.x.bx = buttons_;
             out.x.cx = word(x_);
@@ -64,25 +79,23 @@ void MouseDriver::call(const REGS& in, REGS& out, const SREGS& segs) {
             break;
         }
         case 0x07:
-        case 0x08: {
-            int lo = signed_word(in.x.cx), hi = signed_word(in.x.dx);
-            if (lo > hi) std::swap(lo, hi);
-            if (in.x.ax == 0x07) {
-                min_x_ = lo, max_x_ = hi;
-                x_ = std::clamp(x_, lo, hi);
-            } else {
-                min_y_ = lo, max_y_ = hi;
-                y_ = std::clamp(y_, lo, hi);
-            }
+            set_range(in, min_x_, max_x_, x_, kMaxX);
             break;
-        }
+        case 0x08:
+            set_range(in, min_y_, max_y_, y_, kMaxY);
+            break;
         case 0x0C:
             event_mask_ = in.x.cx;
             event_handler_ = routine_at({segs.es, in.x.dx});
             break;
-        case 0x1D: page_ = in.x.bx; break;
-        case 0x1E: out.x.bx = page_; break;
-        default: break;
+        case 0x1D:
+            page_ = in.x.bx;
+            break;
+        case 0x1E:
+            out.x.bx = page_;
+            break;
+        default:
+            break;
     }
 }
 

@@ -8,12 +8,16 @@
 
 #include "console/input_events.h"
 #include "console/interrupts.h"
+#include "console/video_memory.h"
 
 namespace console {
 
 class MouseDriver {
-public:
+  public:
     static constexpr int kButtons = 3;
+    // The virtual screen of the text mode: 8 units per cell, so every position is on a cell.
+    static constexpr int kMaxX = 8 * kScreenWidth - 1;
+    static constexpr int kMaxY = 8 * kScreenHeight - 1;
 
     // `installed`: whether a pointing device answers; without one, reset reports no driver and
     // every other function leaves the registers as they were.
@@ -29,12 +33,12 @@ public:
     int pointer_col() const { return x_ / 8; }
     int pointer_row() const { return y_ / 8; }
 
-private:
+  private:
     void reset();
 
     bool installed_;
     int x_ = 320, y_ = 96;
-    int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+    int min_x_ = 0, max_x_ = kMaxX, min_y_ = 0, max_y_ = kMaxY;
     std::uint8_t buttons_ = 0;
     std::array<std::uint16_t, kButtons> presses_{};
     std::array<std::uint16_t, kButtons> press_x_{}, press_y_{};

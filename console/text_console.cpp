@@ -15,7 +15,9 @@ bool on_screen(int left, int top, int right, int bottom) {
            left <= right && top <= bottom;
 }
 
-unsigned char byte(int value) { return static_cast<unsigned char>(value); }
+unsigned char byte(int value) {
+    return static_cast<unsigned char>(value);
+}
 
 }  // namespace
 
@@ -39,14 +41,14 @@ void TextConsole::textbackground(int color) {
 }
 
 text_info TextConsole::info() const {
-    return text_info{byte(left_),          byte(top_),        byte(right_),
-                     byte(bottom_),        attribute_,        kNormalAttribute,
-                     kColor80Mode,         byte(kScreenHeight), byte(kScreenWidth),
-                     byte(wherex()),       byte(wherey())};
+    return text_info{byte(left_),        byte(top_),       byte(right_),  byte(bottom_),
+                     attribute_,         kNormalAttribute, kColor80Mode,  byte(kScreenHeight),
+                     byte(kScreenWidth), byte(wherex()),   byte(wherey())};
 }
 
 void TextConsole::clrscr() {
-    for (int row = top_; row <= bottom_; ++row) video_.fill_row(row - 1, left_ - 1, right_ - 1, blank());
+    for (int row = top_; row <= bottom_; ++row)
+        video_.fill_row(row - 1, left_ - 1, right_ - 1, blank());
     gotoxy(1, 1);
 }
 
@@ -65,13 +67,20 @@ void TextConsole::line_feed() {
 
 void TextConsole::putch(std::uint8_t c) {
     switch (c) {
-        case '\r': gotoxy(1, wherey()); return;
-        case '\n': line_feed(); return;
+        case '\r':
+            gotoxy(1, wherey());
+            return;
+        case '\n':
+            line_feed();
+            return;
         case '\b':
             if (wherex() > 1) gotoxy(wherex() - 1, wherey());
             return;
-        case '\a': host_.beep(); return;
-        default: break;
+        case '\a':
+            host_.beep();
+            return;
+        default:
+            break;
     }
     video_.set(video_.cursor_col(), video_.cursor_row(), Cell{c, attribute_});
     if (wherex() < width()) {
@@ -99,14 +108,18 @@ int TextConsole::puttext(int left, int top, int right, int bottom, const void* s
     if (!on_screen(left, top, right, bottom)) return 0;
     const auto* in = static_cast<const std::uint8_t*>(source);
     for (int row = top; row <= bottom; ++row) {
-        for (int col = left; col <= right; ++col, in += 2) video_.set(col - 1, row - 1, Cell{in[0], in[1]});
+        for (int col = left; col <= right; ++col, in += 2)
+            video_.set(col - 1, row - 1, Cell{in[0], in[1]});
     }
     return 1;
 }
 
 int TextConsole::movetext(int left, int top, int right, int bottom, int destleft, int desttop) {
-    const int destright = destleft + right - left, destbottom = desttop + bottom - top;
-    if (!on_screen(left, top, right, bottom) || !on_screen(destleft, desttop, destright, destbottom))
+    if (!on_screen(left, top, right, bottom)) return 0;
+    // The source is on the screen, so its extent is small; the destination is tested against
+    // the room that leaves, which no caller's coordinates can overflow.
+    if (destleft < 1 || desttop < 1 || destleft > kScreenWidth - (right - left) ||
+        desttop > kScreenHeight - (bottom - top))
         return 0;
     // Moving down copies the bottom row first, so that an overlapping source is read before it
     // is overwritten; within a row VideoMemory::copy_row takes care of the order.
@@ -120,10 +133,17 @@ int TextConsole::movetext(int left, int top, int right, int bottom, int destleft
 
 void TextConsole::set_cursor_type(int type) {
     switch (type) {
-        case 0: video_.set_cursor_shape(kHiddenCursor); break;
-        case 1: video_.set_cursor_shape(kSolidCursor); break;
-        case 2: video_.set_cursor_shape(kNormalCursor); break;
-        default: break;
+        case 0:
+            video_.set_cursor_shape(kHiddenCursor);
+            break;
+        case 1:
+            video_.set_cursor_shape(kSolidCursor);
+            break;
+        case 2:
+            video_.set_cursor_shape(kNormalCursor);
+            break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,7 @@ namespace console {
 class Host;
 
 class TextConsole {
-public:
+  public:
     TextConsole(VideoMemory& video, Host& host) : video_(video), host_(host) {}
 
     void window(int left, int top, int right, int bottom);
@@ -31,7 +31,7 @@ public:
     int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
     void set_cursor_type(int type);
 
-private:
+  private:
     int width() const { return right_ - left_ + 1; }
     int height() const { return bottom_ - top_ + 1; }
     void line_feed();

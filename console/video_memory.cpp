@@ -19,8 +19,10 @@ void VideoMemory::set(int col, int row, Cell cell) {
 
 void VideoMemory::fill_row(int row, int from_col, int to_col, Cell cell) {
     if (from_col > to_col) return;
-    std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, row)),
-              cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, row)) + 1, cell);
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, row));
+    const auto last = cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, row)) + 1;
+    if (std::all_of(first, last, [&](const Cell& c) { return c == cell; })) return;
+    std::fill(first, last, cell);
     ++generation_;
 }
 
@@ -29,6 +31,7 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
     const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, src_row));
     const auto last = cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, src_row)) + 1;
     const auto dest = cells_.begin() + static_cast<std::ptrdiff_t>(index(dst_col, dst_row));
+    if (std::equal(first, last, dest)) return;
     // Rows of one rectangle may overlap a copy of itself on the same row: copy in the safe order.
     if (dest < first)
         std::copy(first, last, dest);

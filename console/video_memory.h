@@ -33,7 +33,7 @@ enum class CursorStyle { hidden, block, underline };
 CursorStyle style_of(CursorShape shape);
 
 class VideoMemory {
-public:
+  public:
     // Columns and rows are 0-based here; callers have checked them against the screen.
     const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
     void set(int col, int row, Cell cell);
@@ -57,7 +57,7 @@ public:
 
     void clear();
 
-private:
+  private:
     static constexpr std::size_t index(int col, int row) {
         return static_cast<std::size_t>(row * kScreenWidth + col);
     }

@@ -15,7 +15,7 @@ struct item {
 };
 
 class menu {
-public:
+  public:
     int left;    // screen column of the leftmost cell
     int top;     // screen row of the top row
     int right;   // screen column of the rightmost cell (the shadow reaches two further)
@@ -54,7 +54,8 @@ public:
                    int newinactivetext);
     void setborderstyle(int newstyle);
     void setopenpos(char hotkey);
-    char getcurrentpos() { return i_list[current_pos].hotkey; }
+    // The hotkey of the item under the bar; 0 for a menu without items.
+    char getcurrentpos() { return num_items > 0 ? i_list[current_pos].hotkey : '\0'; }
     int getrightcoord() { return right; }
     int getbottomcoord() { return bottom; }
     void shadowon() { shadow = ON; }
@@ -63,4 +64,8 @@ public:
     void makeinactive(char hotkey);
     void setlr_arrows(Status newstatus) { lr_arrows = newstatus; }
     int isopened() { return opened; }
+
+  private:
+    // The index of the first item whose hotkey is `hotkey` (exact comparison), or -1.
+    int find(char hotkey) const;
 };

@@ -16,7 +16,7 @@ class Mouse {
     int xpos;     // the position that the last query stored
     int ypos;
 
-public:
+  public:
     Mouse();
     int Exists() { return exists; }
     int Enabled();

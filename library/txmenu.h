@@ -3,6 +3,7 @@
 // choose an item with keys or the mouse, and takes it away again leaving the screen as it was.
 #pragma once
 
+#include "console/conio.h"
 #include "library/menu.h"
 #include "library/mouse.h"
 
@@ -11,7 +12,7 @@
 int cursortype();
 
 class txmenu : public menu {
-protected:
+  protected:
     char* buffer;  // the saved screen area while the menu is open
     int old_cursortype;
     unsigned char old_textattr;
@@ -20,7 +21,7 @@ protected:
     void draw_divider(int n);
     void draw_border();
 
-public:
+  public:
     txmenu(int l, int t, int ni, item* list, Orientation orient, void (*optionhandler)(char));
     void open();
     void initialize();
@@ -32,12 +33,19 @@ public:
     void setborderwidth(int newwidth);
     void refresh(char oldposhot, char newposhot);
     void close();
+
+  private:
+    void cast_shadow();
+    void draw_horizontal();
+    void draw_vertical();
+    // Draws item k on `background`; a divider is left as it is.
+    void draw_item(int k, int background);
 };
 
 // The graphics-mode sibling of txmenu. Declared for programs that may one day draw menus in a
 // graphics mode; it has no implementation and nothing uses it.
 class grmenu : public menu {
-protected:
+  protected:
     void* buffer;
 
     void redisplay(int oldpos, int pos);
@@ -45,7 +53,7 @@ protected:
     void draw_border();
     void item_outtext(int n);
 
-public:
+  public:
     grmenu(int l, int t, int ni, item* list, Orientation orient, void (*optionhandler)(char));
     void open();
     void initialize();

@@ -1,0 +1,46 @@
+// The controlling terminal, opened as /dev/tty so that the program reaches it even when its
+// standard input or output is redirected.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/host/terminal/size_notice.h"
+
+namespace console::terminal {
+
+class ControllingTty {
+public:
+    // The controlling terminal, or empty with an explanation in `why` when there is none.
+    static std::unique_ptr<ControllingTty> open(std::string& why);
+    ~ControllingTty();
+    ControllingTty(const ControllingTty&) = delete;
+    ControllingTty& operator=(const ControllingTty&) = delete;
+
+    int fd() const { return fd_; }
+    // The settings found before enter_raw_mode(), which give the terminal back.
+    const termios& saved() const { return saved_; }
+
+    // Saves the current settings, then switches to raw mode: no echo, no line editing, no
+    // output processing, and no signals from the keyboard (Ctrl-C and Ctrl-Z arrive as bytes,
+    // for the host to act on after it gave the terminal back).
+    void enter_raw_mode();
+    // Empty when the terminal does not know its size.
+    std::optional<TerminalSize> size() const;
+    void write_all(std::string_view bytes);
+    // Reads what is there (the caller polled first); empty at hang-up or end of input.
+    std::optional<std::size_t> read_some(std::span<std::uint8_t> buffer);
+
+private:
+    explicit ControllingTty(int fd) : fd_(fd) {}
+    int fd_;
+    termios saved_{};
+};
+
+}  // namespace console::terminal

@@ -1,0 +1,25 @@
+// The bytes that show each code page 437 character on the terminal: its Unicode glyph in UTF-8,
+// or a printable ASCII stand-in where the locale is not UTF-8. No entry contains a control code,
+// so video memory can never move the cursor or start an escape sequence.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace console::terminal {
+
+class GlyphTable {
+public:
+    explicit GlyphTable(bool utf8);
+    std::string_view operator[](std::uint8_t b) const { return glyphs_[b]; }
+
+private:
+    std::array<std::string, 256> glyphs_;
+};
+
+// The UTF-8 encoding of a Unicode scalar value.
+std::string utf8_encode(char32_t c);
+
+}  // namespace console::terminal

@@ -1,0 +1,44 @@
+#include "console/host/terminal/keyboard_probe.h"
+
+namespace console::terminal {
+namespace {
+
+constexpr int kWin32InputMode = 9001;
+// DECRPM states: 1 set, 2 reset, 3 permanently set, 4 permanently reset; 0 not recognised.
+bool recognised(int state) { return state == 1 || state == 2; }
+
+}  // namespace
+
+std::string KeyboardProbe::queries() { return "\x1b[?u\x1b[?9001$p\x1b[c"; }
+
+KeyboardProbe KeyboardProbe::settled() {
+    KeyboardProbe probe;
+    probe.awaiting_ = false;
+    probe.decided_ = true;
+    return probe;
+}
+
+std::optional<KeyboardProtocol> KeyboardProbe::take(const TerminalReply& reply) {
+    using Kind = TerminalReply::Kind;
+    switch (reply.kind) {
+        case Kind::kitty_keyboard_flags:
+            if (!awaiting_ || decided_) return std::nullopt;
+            decided_ = true;
+            return KeyboardProtocol::kitty;
+        case Kind::mode_report:
+            if (awaiting_ && reply.value == kWin32InputMode) {
+                knows_win32_input_ = recognised(reply.detail);
+            }
+            return std::nullopt;
+        case Kind::device_attributes:
+            if (!awaiting_) return std::nullopt;
+            awaiting_ = false;
+            if (decided_ || !knows_win32_input_) return std::nullopt;
+            decided_ = true;
+            return KeyboardProtocol::win32_input;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace console::terminal

@@ -1,0 +1,38 @@
+#include "console/host/terminal/pen.h"
+
+#include <array>
+
+namespace console::terminal {
+namespace {
+
+// BIOS colour order (black, blue, green, cyan, red, magenta, brown, gray) to ANSI order
+// (black, red, green, yellow, blue, magenta, cyan, white).
+constexpr std::array<int, 8> kAnsiColour{0, 4, 2, 6, 1, 5, 3, 7};
+
+int foreground_code(std::uint8_t attr) {
+    const int base = (attr & 0x08) != 0 ? 90 : 30;
+    return base + kAnsiColour[attr & 0x07];
+}
+int background_code(std::uint8_t attr) { return 40 + kAnsiColour[(attr >> 4) & 0x07]; }
+bool blinks(std::uint8_t attr) { return (attr & 0x80) != 0; }
+
+}  // namespace
+
+void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::uint8_t to) {
+    std::string params;
+    const auto add = [&params](int code) {
+        if (!params.empty()) params += ';';
+        params += std::to_string(code);
+    };
+    if (!from) add(0);
+    if (!from || foreground_code(*from) != foreground_code(to)) add(foreground_code(to));
+    if (!from || background_code(*from) != background_code(to)) add(background_code(to));
+    if (blinks(to) && (!from || !blinks(*from))) add(5);
+    if (!blinks(to) && from && blinks(*from)) add(25);
+    if (params.empty()) return;
+    out += "\x1b[";
+    out += params;
+    out += 'm';
+}
+
+}  // namespace console::terminal

@@ -1,0 +1,30 @@
+// What the terminal should show: the 80x25 cells with the mouse pointer already drawn into them,
+// and the cursor.
+#pragma once
+
+#include <array>
+
+#include "console/host.h"
+
+namespace console::terminal {
+
+struct ScreenImage {
+    std::array<Cell, kScreenWidth * kScreenHeight> cells{};
+    CellPosition cursor{0, 0};
+    CursorStyle cursor_style = CursorStyle::underline;
+
+    const Cell& at(int col, int row) const {
+        return cells[static_cast<std::size_t>(row * kScreenWidth + col)];
+    }
+    Cell& at(int col, int row) { return cells[static_cast<std::size_t>(row * kScreenWidth + col)]; }
+    friend bool operator==(const ScreenImage&, const ScreenImage&) = default;
+};
+
+// The pointer is the DOS text pointer: the cell under it keeps its character and shows its
+// attribute with every colour bit inverted (XOR 77h). A pointer outside the screen (a program
+// may widen the driver's range) is not drawn.
+inline constexpr std::uint8_t kPointerMask = 0x77;
+
+ScreenImage image_of(const Frame& frame);
+
+}  // namespace console::terminal

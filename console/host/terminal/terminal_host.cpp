@@ -1,0 +1,230 @@
+#include "console/host/terminal/terminal_host.h"
+
+#include <poll.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "console/host/terminal/locale_charset.h"
+
+namespace console::terminal {
+namespace {
+
+// A program exits while the answers to the start-up queries may still be on their way; this is
+// how long it waits for them.
+constexpr int kReplyGraceMs = 100;
+constexpr int kKittyFlags = 1 + 2 + 8 + 16;  // see input_decoder.h
+constexpr int kInterruptStatus = 130;
+constexpr int kHangUpStatus = 129;
+
+TerminalHost* running_host = nullptr;
+std::terminate_handler previous_terminate = nullptr;
+
+void stop_running_host() {
+    if (running_host != nullptr) running_host->stop();
+}
+
+[[noreturn]] void terminate_after_stop() {
+    stop_running_host();
+    if (previous_terminate != nullptr) previous_terminate();
+    std::abort();
+}
+
+void hook_process_exit() {
+    static const bool hooked = [] {
+        std::atexit(&stop_running_host);
+        previous_terminate = std::set_terminate(&terminate_after_stop);
+        return true;
+    }();
+    (void)hooked;
+}
+
+int milliseconds_until(Clock::time_point deadline, Clock::time_point now) {
+    if (deadline <= now) return 0;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return static_cast<int>(std::min<long long>(ms, 60'000));
+}
+
+}  // namespace
+
+TerminalHost::~TerminalHost() {
+    stop();
+    if (running_host == this) running_host = nullptr;
+}
+
+void TerminalHost::start() {
+    if (session_ || stopped_) return;
+    std::string why;
+    session_ = TerminalSession::open(why);
+    if (!session_) {
+        std::fprintf(stderr, "This program needs a terminal to run on (%s).\n", why.c_str());
+        std::exit(1);
+    }
+    const bool utf8 = locale_is_utf8();
+    writer_.emplace(FrameWriter::Options{utf8, session_->cursor_codes()});
+    const bool linux_console = session_->linux_console();
+    if (linux_console) {
+        const int fd = session_->tty().fd();
+        alt_watcher_.emplace([fd] { return linux_console_shift_state(fd); });
+    }
+    decoder_.set_options({.utf8 = utf8, .alt_alone_reported = linux_console});
+    running_host = this;
+    hook_process_exit();
+    // The Linux console takes the queries' intermediate bytes for text, and speaks neither
+    // protocol anyway.
+    if (linux_console) probe_ = KeyboardProbe::settled();
+    session_->start(linux_console ? "" : KeyboardProbe::queries());
+    size_ = session_->tty().size();
+    redraw();
+}
+
+void TerminalHost::stop() {
+    if (!session_ || stopped_) return;
+    stopped_ = true;
+    if (session_->active()) await_replies();
+    session_->finish();
+}
+
+// Reads what the terminal sends until the last start-up query is answered or the grace time is
+// over, acting on nothing but the replies: this runs on the way out, even from an exit handler.
+void TerminalHost::await_replies() {
+    const auto give_up = Clock::now() + std::chrono::milliseconds(kReplyGraceMs);
+    std::array<std::uint8_t, 256> buffer;
+    while (probe_.awaiting_answer()) {
+        pollfd fd{session_->tty().fd(), POLLIN, 0};
+        const auto now = Clock::now();
+        if (now >= give_up || ::poll(&fd, 1, milliseconds_until(give_up, now)) <= 0) return;
+        const std::optional<std::size_t> n = session_->tty().read_some(buffer);
+        if (!n) return;
+        decoder_.feed(std::span(buffer).first(*n), now, decoded_);
+        for (const DecodedInput& input : decoded_) {
+            if (const auto* reply = std::get_if<TerminalReply>(&input)) probe_.take(*reply);
+        }
+        decoded_.clear();
+    }
+}
+
+void TerminalHost::present(const Frame& frame) {
+    start();
+    latest_ = image_of(frame);
+    if (!input_held()) show(*latest_);
+}
+
+void TerminalHost::beep() {
+    start();
+    if (session_->active()) session_->tty().write_all("\a");
+}
+
+bool TerminalHost::input_held() const { return size_ && !fits_screen(*size_); }
+
+std::optional<InputEvent> TerminalHost::take_event() {
+    if (input_held() || events_.empty()) return std::nullopt;
+    InputEvent event = events_.front();
+    events_.pop_front();
+    return event;
+}
+
+std::optional<InputEvent> TerminalHost::next_event(bool wait) {
+    start();
+    for (;;) {
+        if (auto event = take_event()) return event;
+        pump(wait ? wait_timeout_ms() : 0);
+        if (!wait) return take_event();
+    }
+}
+
+int TerminalHost::wait_timeout_ms() const {
+    const auto now = Clock::now();
+    int timeout = -1;
+    if (const auto deadline = decoder_.deadline()) timeout = milliseconds_until(*deadline, now);
+    if (alt_watcher_) {
+        const int tick = static_cast<int>(LinuxAltWatcher::kInterval.count());
+        timeout = timeout < 0 ? tick : std::min(timeout, tick);
+    }
+    return timeout;
+}
+
+// Waits up to `timeout_ms` (-1: until something happens) for the terminal or a signal, then takes
+// in all that arrived.
+void TerminalHost::pump(int timeout_ms) {
+    std::array<pollfd, 2> fds{{{session_->tty().fd(), POLLIN, 0},
+                               {session_->signals().wake_fd(), POLLIN, 0}}};
+    const int ready = ::poll(fds.data(), fds.size(), timeout_ms);
+    const auto now = Clock::now();
+    if (ready > 0 && (fds[1].revents & POLLIN) != 0) handle_signals();
+    if (alt_watcher_) {
+        std::vector<KeyEvent> alt_events;
+        alt_watcher_->sample(alt_events);
+        events_.insert(events_.end(), alt_events.begin(), alt_events.end());
+    }
+    if (ready > 0 && fds[0].revents != 0) read_terminal(now);
+    decoder_.expire(now, decoded_);
+    for (const DecodedInput& input : decoded_) handle(input);
+    decoded_.clear();
+}
+
+void TerminalHost::read_terminal(Clock::time_point now) {
+    std::array<std::uint8_t, 4096> buffer;
+    const std::optional<std::size_t> n = session_->tty().read_some(buffer);
+    if (!n) end(kHangUpStatus);
+    decoder_.feed(std::span(buffer).first(*n), now, decoded_);
+}
+
+void TerminalHost::handle(const DecodedInput& input) {
+    if (const auto* key = std::get_if<KeyEvent>(&input)) {
+        events_.emplace_back(*key);
+    } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
+        events_.emplace_back(*mouse);
+    } else if (const auto* reply = std::get_if<TerminalReply>(&input)) {
+        if (const auto protocol = probe_.take(*reply)) switch_on(*protocol);
+    } else if (std::get<ControlRequest>(input) == ControlRequest::interrupt) {
+        end(kInterruptStatus);
+    } else {
+        // The stop handler gives the terminal back; SIGCONT brings the process back here and
+        // wakes the next pump, which sets everything up again.
+        std::raise(SIGTSTP);
+    }
+}
+
+void TerminalHost::handle_signals() {
+    const SignalHandlers::Arrived arrived = session_->signals().take();
+    if (arrived.continued) session_->resume();
+    if (arrived.continued || arrived.resized) {
+        size_ = session_->tty().size();
+        redraw();
+    }
+}
+
+void TerminalHost::switch_on(KeyboardProtocol protocol) {
+    session_->enable(protocol == KeyboardProtocol::kitty ? modes::kitty_keyboard(kKittyFlags)
+                                                         : modes::win32_input());
+    InputDecoder::Options options = decoder_.options();
+    options.alt_alone_reported = true;
+    decoder_.set_options(options);
+}
+
+// Draws everything again: the screen when the terminal has room for it, the notice otherwise.
+void TerminalHost::redraw() {
+    writer_->forget();
+    if (input_held()) {
+        session_->tty().write_all(size_notice(*size_));
+    } else if (latest_) {
+        show(*latest_);
+    }
+}
+
+void TerminalHost::show(const ScreenImage& image) {
+    if (!session_->active()) return;
+    const std::string bytes = writer_->update(image);
+    if (!bytes.empty()) session_->tty().write_all(bytes);
+}
+
+void TerminalHost::end(int status) {
+    stop();
+    std::exit(status);
+}
+
+}  // namespace console::terminal

@@ -1,0 +1,66 @@
+// The host of programs run by a person: the emulated screen on the controlling terminal, and the
+// terminal's keys and mouse as the PC's keyboard and mouse.
+//
+// It starts on the first frame or input query, not at construction: the global mouse is built
+// before main and asks has_mouse(), which must not touch the terminal (and reports a mouse).
+// Without a terminal, the program ends with a one-line message and status 1. Ctrl-C ends it with
+// status 130, Ctrl-Z suspends it, and a terminal that goes away (hang-up, end of input) ends it
+// with status 129, as a hang-up signal would; the terminal is given back first in every case.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "console/host.h"
+#include "console/host/terminal/frame_writer.h"
+#include "console/host/terminal/input_decoder.h"
+#include "console/host/terminal/keyboard_probe.h"
+#include "console/host/terminal/linux_alt_watcher.h"
+#include "console/host/terminal/terminal_session.h"
+
+namespace console::terminal {
+
+class TerminalHost : public Host {
+public:
+    TerminalHost() = default;
+    ~TerminalHost() override;
+
+    bool has_mouse() const override { return true; }
+    void present(const Frame& frame) override;
+    std::optional<InputEvent> next_event(bool wait) override;
+    void beep() override;
+
+    // Gives the terminal back, after the replies to the start-up queries have been read (so they
+    // do not land in the shell). Called at exit and on an uncaught exception.
+    void stop();
+
+private:
+    void start();
+    void await_replies();
+    bool input_held() const;
+    std::optional<InputEvent> take_event();
+    int wait_timeout_ms() const;
+    void pump(int timeout_ms);
+    void read_terminal(Clock::time_point now);
+    void handle(const DecodedInput& input);
+    void handle_signals();
+    void switch_on(KeyboardProtocol protocol);
+    void redraw();
+    void show(const ScreenImage& image);
+    [[noreturn]] void end(int status);
+
+    std::unique_ptr<TerminalSession> session_;
+    std::optional<FrameWriter> writer_;
+    InputDecoder decoder_;
+    KeyboardProbe probe_;
+    std::optional<LinuxAltWatcher> alt_watcher_;
+    std::optional<TerminalSize> size_;
+    std::optional<ScreenImage> latest_;
+    std::deque<InputEvent> events_;
+    std::vector<DecodedInput> decoded_;
+    bool stopped_ = false;
+};
+
+}  // namespace console::terminal

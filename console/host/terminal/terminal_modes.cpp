@@ -1,0 +1,71 @@
+#include "console/host/terminal/terminal_modes.h"
+
+namespace console::terminal {
+namespace {
+
+TerminalMode private_mode(int mode) {
+    const std::string prefix = "\x1b[?" + std::to_string(mode);
+    return {prefix + 'h', prefix + 'l'};
+}
+
+}  // namespace
+
+namespace modes {
+
+TerminalMode alternate_screen() { return private_mode(1049); }
+TerminalMode no_autowrap() { return {"\x1b[?7l", "\x1b[?7h"}; }
+TerminalMode cursor(const CursorShapeCodes& codes) {
+    return {"", std::string(codes.reset) + "\x1b[?25h"};
+}
+TerminalMode attributes() { return {"", "\x1b[0m"}; }
+TerminalMode mouse(int mode) { return private_mode(mode); }
+TerminalMode meta_sends_escape() { return private_mode(1036); }
+TerminalMode modify_other_keys() { return {"\x1b[>4;1m", "\x1b[>4m"}; }
+TerminalMode kitty_keyboard(int flags) { return {"\x1b[>" + std::to_string(flags) + 'u', "\x1b[<u"}; }
+TerminalMode win32_input() { return private_mode(9001); }
+TerminalMode text_area(int rows, int cols, int old_rows, int old_cols) {
+    const auto request = [](int r, int c) {
+        return "\x1b[8;" + std::to_string(r) + ';' + std::to_string(c) + 't';
+    };
+    return {request(rows, cols), request(old_rows, old_cols)};
+}
+
+}  // namespace modes
+
+std::string ModeList::enable(TerminalMode mode) {
+    modes_.push_back(std::move(mode));
+    return modes_.back().on;
+}
+
+std::string ModeList::enable_all() const {
+    std::string out;
+    for (const TerminalMode& mode : modes_) out += mode.on;
+    return out;
+}
+
+std::string ModeList::disable_all() const {
+    std::string out;
+    for (auto mode = modes_.rbegin(); mode != modes_.rend(); ++mode) out += mode->off;
+    return out;
+}
+
+
+std::string enable_screen_modes(ModeList& modes, bool linux_console,
+                                std::optional<TerminalSize> size) {
+    std::string bytes = modes.enable(modes::alternate_screen());
+    bytes += modes.enable(modes::no_autowrap());
+    bytes += modes.enable(modes::cursor(linux_console ? kLinuxCursorCodes : kXtermCursorCodes));
+    bytes += modes.enable(modes::attributes());
+    for (const int mode : {1000, 1002, 1003, 1006}) bytes += modes.enable(modes::mouse(mode));
+    if (!linux_console) {
+        bytes += modes.enable(modes::meta_sends_escape());
+        bytes += modes.enable(modes::modify_other_keys());
+    }
+    // Asked only of a terminal that is too small; one that honours it is given its size back.
+    if (size && !fits_screen(*size)) {
+        bytes += modes.enable(modes::text_area(kScreenHeight, kScreenWidth, size->rows, size->cols));
+    }
+    return bytes;
+}
+
+}  // namespace console::terminal

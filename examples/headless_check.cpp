@@ -1,0 +1,56 @@
+// Runs the example on the headless host, as a test of a menu program would: a script of keys
+// chooses the second item, and the screen is read back while the program waits for a key.
+// Exits with 0 when the program showed its menu and the right report, 1 otherwise.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "console/host/headless_host.h"
+#include "console/machine.h"
+#include "fruit_menu.h"
+#include "library/mouse.h"
+
+namespace {
+
+std::string row_text(int row, int from, int to) {
+    std::string text;
+    for (int col = from; col <= to; ++col)
+        text += static_cast<char>(console::machine().video().at(col - 1, row - 1).ch);
+    return text;
+}
+
+bool expect(bool condition, const char* what) {
+    if (!condition) std::fprintf(stderr, "headless check failed: %s\n", what);
+    return condition;
+}
+
+}  // namespace
+
+int main() {
+    auto host = std::make_unique<console::HeadlessHost>();
+    console::HeadlessHost& script = *host;
+    console::install(std::move(host));
+    mouse = Mouse();  // the new machine has a freshly reset driver
+
+    bool menu_seen = false;
+    bool report_seen = false;
+    script.checkpoint([&] { menu_seen = row_text(8, 36, 43) == " Banana "; });
+    script.push(console::keys::down()).push(console::keys::enter());
+    script.checkpoint([&] {
+        report_seen =
+            row_text(17, 4, 25) == "You picked the banana." && row_text(8, 36, 43) != " Banana ";
+    });
+    script.push(console::keys::text(" "));
+
+    int status = 1;
+    try {
+        status = fruit_menu();
+    } catch (const console::ScriptExhausted& e) {
+        std::fprintf(stderr, "headless check failed: %s\n", e.what());
+    }
+    bool ok = expect(status == 0, "exit status 0");
+    ok = expect(menu_seen, "the menu over the text") && ok;
+    ok = expect(report_seen, "the report of the choice, with the menu gone") && ok;
+    if (ok) std::puts("fruit_menu: the menu opened, the choice was reported, the program ended.");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,5 @@
+#include "fruit_menu.h"
+
+int main() {
+    return fruit_menu();
+}

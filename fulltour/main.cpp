@@ -1,0 +1,5 @@
+#include "fulltour/fulltour.h"
+
+int main() {
+    return fulltour::main();
+}

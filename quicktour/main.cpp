@@ -1,0 +1,5 @@
+#include "quicktour/quicktour.h"
+
+int main() {
+    return quicktour::main();
+}

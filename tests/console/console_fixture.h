@@ -1,0 +1,120 @@
+// A fresh emulated PC on a headless host for every test, and helpers to fill and compare the
+// screen and to raise software interrupts with a few registers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "console/conio.h"
+#include "console/host/headless_host.h"
+#include "console/interrupts.h"
+#include "console/machine.h"
+#include "console/scan_codes.h"
+
+namespace console_test {
+
+namespace keys = console::keys;
+namespace clicks = console::clicks;
+namespace scan = console::scan;
+using console::InputEvent;
+using console::KeyEvent;
+using console::MouseEvent;
+
+using Snapshot = std::array<console::Cell, console::kScreenWidth * console::kScreenHeight>;
+
+inline Snapshot snapshot() {
+    Snapshot cells{};
+    const auto live = console::machine().video().cells();
+    std::copy(live.begin(), live.end(), cells.begin());
+    return cells;
+}
+
+inline std::size_t cell_index(int col, int row) {
+    return static_cast<std::size_t>((row - 1) * console::kScreenWidth + col - 1);
+}
+inline console::Cell& cell_of(Snapshot& cells, int col, int row) {
+    return cells[cell_index(col, row)];
+}
+inline const console::Cell& cell_of(const Snapshot& cells, int col, int row) {
+    return cells[cell_index(col, row)];
+}
+
+// A character that differs between neighbouring cells, so that a misplaced copy shows.
+inline std::uint8_t pattern_char(int col, int row) {
+    return static_cast<std::uint8_t>('!' + (col * 7 + row * 13) % 90);
+}
+
+inline std::uint8_t pattern_attr(int col, int row) {
+    return static_cast<std::uint8_t>((col + row) % 7 + 1);
+}
+
+// REGS with AX..DX loaded, the other registers zero.
+inline REGS regs(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                 std::uint16_t dx = 0) {
+    REGS r{};
+    r.x.ax = ax;
+    r.x.bx = bx;
+    r.x.cx = cx;
+    r.x.dx = dx;
+    return r;
+}
+
+inline REGS interrupt(int intno, REGS in) {
+    REGS out{};
+    int86(intno, &in, &out);
+    return out;
+}
+
+// INT 33h function 0Ch: `routine` is called for the mouse events in `mask`.
+inline void set_mouse_event_handler(std::uint16_t mask, interrupt_handler routine) {
+    const far_address address = code_address(routine);
+    REGS in = regs(0x0C, 0, mask, address.offset);
+    REGS out{};
+    SREGS segs{};
+    segs.es = address.segment;
+    int86x(0x33, &in, &out, &segs);
+}
+
+class ConsoleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { reinstall(true); }
+
+    console::HeadlessHost& reinstall(bool mouse) {
+        auto host = std::make_unique<console::HeadlessHost>(mouse);
+        host_ = host.get();
+        console::install(std::move(host));
+        return *host_;
+    }
+
+    console::HeadlessHost& host() { return *host_; }
+
+    // Covers the whole screen with pattern_char/pattern_attr cells.
+    static void fill_screen_with_pattern() {
+        std::vector<std::uint8_t> cells;
+        for (int row = 1; row <= console::kScreenHeight; ++row) {
+            for (int col = 1; col <= console::kScreenWidth; ++col) {
+                cells.push_back(pattern_char(col, row));
+                cells.push_back(pattern_attr(col, row));
+            }
+        }
+        puttext(1, 1, console::kScreenWidth, console::kScreenHeight, cells.data());
+    }
+
+    // Queries of the keyboard and the mouse each take one event; a test that queries more often
+    // than its script has events gets harmless ones (the release of a key that was never
+    // pressed) instead of ScriptExhausted.
+    void feed_idle_queries() {
+        host().on_idle([](console::HeadlessHost& h) {
+            h.push(console::KeyEvent{0, true, false, 0});
+        });
+    }
+
+  private:
+    console::HeadlessHost* host_ = nullptr;
+};
+
+}  // namespace console_test

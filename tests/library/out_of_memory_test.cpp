@@ -1,0 +1,106 @@
+// The one fatal failure: no memory for a menu's screen save. Each case runs in a child process
+// whose heap has been used up, and checks the screen and cursor as the program ends.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/library/fixture.h"
+#include "tests/library/tables.h"
+#include "tests/support/program_run.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LIBRARY_TESTS_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LIBRARY_TESTS_UNDER_ASAN 1
+#endif
+#endif
+
+namespace library_tests {
+namespace {
+
+void* taken_blocks = nullptr;
+
+constexpr char kMessage[] = "Not enough memory in heap for gettext";
+constexpr int kWrongScreen = 2;
+
+// Where the message is expected: at the caller's cursor, in the caller's attribute.
+constexpr int kCursorCol = 10, kCursorRow = 4;
+constexpr std::uint8_t kCallerAttribute = 0x1E;
+
+console::CursorShape expected_shape;
+
+// Runs inside exit(): the process ends with status 1 only if the screen shows the message.
+void check_screen_at_exit() {
+    // Nothing here may allocate: the heap is used up.
+    bool message = true;
+    for (int k = 0; kMessage[k] != '\0'; ++k) {
+        const int col = kCursorCol + k;
+        message = message && char_at(col, kCursorRow) == static_cast<std::uint8_t>(kMessage[k]) &&
+                  attr_at(col, kCursorRow) == kCallerAttribute;
+    }
+    if (!message || console::machine().video().cursor_shape() != expected_shape) _exit(kWrongScreen);
+}
+
+// Limits the address space to a little more than is used now, then takes every block the heap
+// still has, from large to small, so that the next allocation of any size fails.
+void use_up_the_heap() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4 << 20);
+    const rlimit address_space{limit, limit};
+    setrlimit(RLIMIT_AS, &address_space);
+    // The blocks stay chained from a global, so that the compiler cannot drop them.
+    const auto take_all = [](std::size_t size) {
+        for (void* block = std::malloc(size); block != nullptr; block = std::malloc(size)) {
+            *static_cast<void**>(block) = taken_blocks;
+            taken_blocks = block;
+        }
+    };
+    for (std::size_t size = 1 << 20; size > 1024; size /= 2) take_all(size);
+    for (std::size_t size = 1024; size >= 8; size -= 8) take_all(size);
+}
+
+int open_without_memory(bool keep_save_buffer) {
+    static txmenu m(30, 10, 4, quick_items, VERT, nullptr);
+    cputs("Some text under the menu");
+    textattr(kCallerAttribute);
+    gotoxy(kCursorCol, kCursorRow);
+    _setcursortype(1);
+    expected_shape = keep_save_buffer ? console::kSolidCursor : console::kHiddenCursor;
+    std::atexit(check_screen_at_exit);
+    // The screen save of this menu takes (41 - 30 + 3) x (15 - 10 + 2) x 2 bytes; a freed block of
+    // that size is what the heap has left for it, and nothing for the shadow.
+    void* save_sized = keep_save_buffer ? std::malloc(196) : nullptr;
+    use_up_the_heap();
+    std::free(save_sized);
+    m.open();
+    return 0;
+}
+
+int no_memory_for_the_screen_save() { return open_without_memory(false); }
+int no_memory_for_the_shadow() { return open_without_memory(true); }
+
+class OutOfMemory : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef LIBRARY_TESTS_UNDER_ASAN
+        GTEST_SKIP() << "the address sanitizer's allocator does not give up a null pointer";
+#endif
+    }
+};
+
+TEST_F(OutOfMemory, NoScreenSaveEndsTheProgramWithTheCursorHidden) {
+    const auto outcome = testing_support::run_program(no_memory_for_the_screen_save, [](console::HeadlessHost&) {});
+    EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
+}
+
+TEST_F(OutOfMemory, NoShadowEndsTheProgramWithTheCursorRestored) {
+    const auto outcome = testing_support::run_program(no_memory_for_the_shadow, [](console::HeadlessHost&) {});
+    EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
+}
+
+}  // namespace
+}  // namespace library_tests

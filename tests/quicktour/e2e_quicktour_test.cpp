@@ -1,0 +1,284 @@
+// The real quicktour binary in an 80x25 pseudo-terminal, typed at with the bytes a terminal
+// sends and read back through a terminal emulator: what a person at the terminal sees.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "tests/quicktour/quicktour_screens.h"
+#include "tests/support/pty_session.h"
+
+namespace {
+
+using testing_support::milliseconds;
+using testing_support::PtySession;
+using testing_support::VtScreen;
+namespace qs = quicktour_screens;
+
+constexpr milliseconds kPatience{5000};
+
+// Console colour numbers as the ANSI palette indexes the terminal shows them in.
+int ansi(int colour) {
+    constexpr std::array<int, 8> kAnsi{0, 4, 2, 6, 1, 5, 3, 7};
+    return kAnsi[colour & 7] + (colour & 8);
+}
+
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kRed = 4, kLightGray = 7, kDarkGray = 8,
+              kYellow = 14, kWhite = 15;
+
+struct Colours {
+    int fg;
+    int bg;
+};
+
+// A person's view of the program: the session, and where the mouse pointer stands, since the
+// pointer inverts the colours of its cell.
+class QuicktourTerminal : public testing::Test {
+  protected:
+    QuicktourTerminal() : session_({QUICKTOUR_BINARY}) {}
+
+    const VtScreen& screen() const { return session_.screen(); }
+
+    void type(std::string_view bytes) { session_.send(bytes); }
+    // A left press and release at a cell, as SGR mouse reports.
+    void click(int col, int row) {
+        const std::string at = std::to_string(col) + ";" + std::to_string(row);
+        session_.send("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
+        pointer_ = {col, row};
+    }
+
+    void wait_for(std::string_view text) {
+        ASSERT_TRUE(session_.wait_for_text(text, kPatience)) << "never saw \"" << text << "\"\n"
+                                                             << screen().text();
+    }
+    void wait_for_menu() {
+        ASSERT_TRUE(session_.wait_until(
+            [](const VtScreen& s) { return s.cell(qs::kFrameLeft, qs::kMenuTop).ch == U'┌'; },
+            kPatience))
+            << screen().text();
+    }
+    void wait_for_menu_gone() {
+        ASSERT_TRUE(session_.wait_until(
+            [](const VtScreen& s) { return s.cell(qs::kFrameLeft, qs::kMenuTop).ch != U'┌'; },
+            kPatience))
+            << screen().text();
+    }
+    void settle() { session_.wait_quiet(milliseconds{200}, kPatience); }
+
+    void expect_colours(int col, int row, Colours colours) const {
+        if (VtScreen::Position{col, row} == pointer_) return;
+        const auto cell = screen().cell(col, row);
+        EXPECT_EQ(cell.fg, ansi(colours.fg)) << "column " << col << ", row " << row;
+        EXPECT_EQ(cell.bg, ansi(colours.bg)) << "column " << col << ", row " << row;
+    }
+    void expect_background(int col, int row, int bg) const {
+        if (VtScreen::Position{col, row} == pointer_) return;
+        EXPECT_EQ(screen().cell(col, row).bg, ansi(bg)) << "column " << col << ", row " << row;
+    }
+    void expect_text(int row, int col, std::string_view text) const {
+        EXPECT_EQ(screen().row_utf8(row).substr(col - 1, text.size()), text) << "row " << row;
+    }
+
+    // Rows 1 to 19 as the introduction left them: its text without the prompt, yellow on blue.
+    void expect_introduction_left() const {
+        for (int row = 1; row <= 19; ++row) {
+            EXPECT_EQ(screen().row_utf8(row), qs::introduction_row(row, false));
+            for (int col = 1; col <= 80; ++col) {
+                if (screen().cell(col, row).ch == U' ')
+                    expect_background(col, row, kBlue);
+                else
+                    expect_colours(col, row, {kYellow, kBlue});
+            }
+        }
+    }
+    void expect_blank_rows(int from, int to) const {
+        for (int row = from; row <= to; ++row) {
+            EXPECT_EQ(screen().row_utf8(row), std::string(80, ' ')) << "row " << row;
+            for (int col = 1; col <= 80; ++col)
+                expect_background(col, row, kBlue);
+        }
+    }
+    // The message from column 26 of row 20 and the prompt from column 25 of row 21.
+    void expect_message(std::string_view message) const {
+        std::string row20(80, ' ');
+        row20.replace(qs::kMessageColumn - 1, message.size(), message);
+        EXPECT_EQ(screen().row_utf8(qs::kMessageRow), row20);
+        for (int col = qs::kMessageColumn; col < qs::kMessageColumn + int(message.size()); ++col)
+            if (message[col - qs::kMessageColumn] != ' ')
+                expect_colours(col, qs::kMessageRow, {kWhite, kBlue});
+        std::string row21(80, ' ');
+        row21.replace(qs::kPromptColumn - 1, qs::kPrompt.size(), qs::kPrompt);
+        EXPECT_EQ(screen().row_utf8(qs::kPromptRow), row21);
+        for (int col = qs::kPromptColumn; col < qs::kPromptColumn + int(qs::kPrompt.size()); ++col)
+            if (qs::kPrompt[col - qs::kPromptColumn] != ' ')
+                expect_colours(col, qs::kPromptRow, {kWhite, kBlue});
+    }
+    void expect_bar_on(int bar) const {
+        for (int k = 0; k < 4; ++k)
+            expect_background(qs::kItemLeft + 1, qs::kFirstItemRow + k,
+                              k == bar ? kGreen : kLightGray);
+    }
+
+    // Past the introduction to the menu.
+    void start() {
+        wait_for(qs::kIntroduction.back());
+        type(" ");
+        wait_for_menu();
+    }
+    // Chooses with `bytes` and checks the message, then goes on to the menu again.
+    void choose(std::string_view bytes, std::string_view message) {
+        type(bytes);
+        wait_for(qs::kPrompt);
+        wait_for_menu_gone();
+        settle();
+        expect_message(message);
+        expect_introduction_left();
+        type(" ");
+        wait_for_menu();
+    }
+    void exit_and_expect_restored_terminal() {
+        type("E");
+        expect_restored_terminal();
+    }
+    // The program ends with status 0, and every mode it switched on is off again.
+    void expect_restored_terminal() {
+        EXPECT_EQ(session_.wait_exit(kPatience), 0);
+        const auto& modes = screen().modes();
+        EXPECT_FALSE(modes.alt_screen) << describe(modes);
+        EXPECT_TRUE(modes.cursor_visible) << describe(modes);
+        EXPECT_EQ(modes.mouse, testing_support::MouseTracking::off) << describe(modes);
+        EXPECT_FALSE(modes.mouse_sgr) << describe(modes);
+        EXPECT_FALSE(modes.application_cursor) << describe(modes);
+        EXPECT_FALSE(modes.bracketed_paste) << describe(modes);
+        EXPECT_EQ(modes.kitty_keyboard_depth, 0) << describe(modes);
+        EXPECT_EQ(
+            testing_support::termios_difference(session_.initial_termios(), session_.termios()),
+            "");
+    }
+
+    PtySession session_;
+    // The driver starts its pointer in the middle of the screen: column 41, row 13.
+    VtScreen::Position pointer_{41, 13};
+};
+
+TEST_F(QuicktourTerminal, IntroductionShowsInYellowOnBlueWithoutACursor) {
+    wait_for(qs::kIntroduction.back());
+    settle();
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(screen().row_utf8(row), qs::introduction_row(row, true)) << "row " << row;
+    for (int col = qs::kIntroLeft; col < qs::kIntroLeft + int(qs::kIntroduction[0].size()); ++col)
+        if (screen().cell(col, qs::kIntroTop).ch != U' ')
+            expect_colours(col, qs::kIntroTop, {kYellow, kBlue});
+    expect_background(1, 1, kBlue);
+    expect_background(80, 25, kBlue);
+    EXPECT_FALSE(screen().modes().cursor_visible);
+    type(" ");
+    wait_for_menu();
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, MenuShowsFrameBarHotkeysAndShadowAndThePromptIsGone) {
+    start();
+    settle();
+    EXPECT_EQ(screen().row_utf8(qs::kIntroPromptRow), std::string(80, ' '));
+    const std::array<std::u32string_view, 6> rows = {U" ┌────────┐ ", U" │Option 1│ ",
+                                                     U" │Option 2│ ", U" │Option 3│ ",
+                                                     U" │Exit    │ ", U" └────────┘ "};
+    for (int k = 0; k < 6; ++k) {
+        const int row = qs::kMenuTop + k;
+        EXPECT_EQ(testing_support::to_utf8(screen().row(row).substr(qs::kMenuLeft - 1, 12)),
+                  testing_support::to_utf8(rows[k]))
+            << "row " << row;
+        for (int col : {qs::kFrameLeft, qs::kFrameRight})
+            expect_colours(col, row, {kBlack, kLightGray});
+        for (int col : {qs::kMenuLeft, qs::kMenuRight})
+            expect_background(col, row, kLightGray);
+    }
+    expect_colours(qs::kItemLeft, qs::kFirstItemRow, {kBlack, kGreen});  // "O" on the bar
+    expect_colours(qs::kItemRight, qs::kFirstItemRow, {kRed, kGreen});   // its hotkey '1'
+    expect_background(qs::kItemRight - 2, qs::kFirstItemRow, kGreen);    // the blank before it
+    expect_colours(qs::kItemLeft, qs::kFirstItemRow + 1, {kBlack, kLightGray});
+    expect_colours(qs::kItemRight, qs::kFirstItemRow + 1, {kRed, kLightGray});
+    expect_colours(qs::kItemLeft, qs::kFirstItemRow + 3, {kRed, kLightGray});  // the 'E' of Exit
+    // The shadow, two columns right and one row down: the introduction's own characters in
+    // dark gray on black.
+    const auto expect_shadow = [this](int col, int row) {
+        const char32_t under = U'\0' + qs::introduction_row(row, false)[col - 1];
+        EXPECT_EQ(screen().cell(col, row).ch, under) << "column " << col << ", row " << row;
+        if (under == U' ')
+            expect_background(col, row, kBlack);
+        else
+            expect_colours(col, row, {kDarkGray, kBlack});
+    };
+    for (int row = qs::kMenuTop + 1; row <= qs::kMenuBottom + 1; ++row)
+        for (int col : {qs::kMenuRight + 1, qs::kMenuRight + 2})
+            expect_shadow(col, row);
+    for (int col = qs::kMenuLeft + 2; col <= qs::kMenuRight; ++col)
+        expect_shadow(col, qs::kMenuBottom + 1);
+    expect_background(qs::kMenuLeft + 1, qs::kMenuBottom + 1, kBlue);
+    expect_background(qs::kMenuRight + 1, qs::kMenuTop, kBlue);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, LettersAndEnterChooseAndEachChoiceIsReported) {
+    start();
+    choose("1", qs::kOptionOne);
+    choose("2", qs::kOptionTwo);
+    choose("\r", qs::kOptionOne);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, ArrowKeysInNormalCursorModeMoveTheBar) {
+    start();
+    choose("\x1b[B\x1b[B\r", qs::kOptionThree);
+    choose("\x1b[A\x1b[A\r", qs::kOptionThree);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, ArrowKeysInApplicationCursorModeMoveTheBar) {
+    start();
+    choose("\x1bOB\r", qs::kOptionTwo);
+    choose("\x1bOA\x1bOA\r", qs::kOptionThree);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, EscShowsOnlyThePromptAndTheMenuComesBack) {
+    start();
+    choose("\x1b", "");
+    settle();
+    expect_bar_on(0);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, ClickOnAnItemChoosesIt) {
+    start();
+    click(35, 13);
+    wait_for(qs::kOptionThree);
+    settle();
+    expect_message(qs::kOptionThree);
+    expect_introduction_left();
+    type(" ");
+    wait_for_menu();
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, ClickOnTheFrameDoesNothing) {
+    start();
+    click(qs::kFrameLeft, 12);
+    click(35, qs::kMenuTop);
+    settle();
+    EXPECT_EQ(screen().cell(qs::kFrameLeft, qs::kMenuTop).ch, U'┌');
+    expect_bar_on(0);
+    expect_blank_rows(qs::kMessageRow, qs::kPromptRow);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, ExitByClickEndsWithStatus0AndLeavesTheTerminalAsItWas) {
+    start();
+    click(33, 14);
+    expect_restored_terminal();
+    EXPECT_FALSE(screen().contains("Pickwell")) << screen().text();
+}
+
+}  // namespace

@@ -1,0 +1,380 @@
+#include "tests/support/pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+milliseconds remaining_until(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? left : milliseconds(0);
+}
+
+// "NAME=value" strings: the test's environment with the overrides applied.
+std::vector<std::string> program_environment(const PtyOptions& options) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> overrides = {
+        {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"LC_ALL", "C.UTF-8"}};
+    overrides.insert(overrides.end(), options.env.begin(), options.env.end());
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const std::string_view name = text.substr(0, text.find('='));
+        bool overridden = false;
+        for (const auto& [key, value] : overrides) overridden = overridden || key == name;
+        if (!overridden) result.emplace_back(text);
+    }
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+        const auto& [key, value] = overrides[i];
+        bool later = false;
+        for (std::size_t j = i + 1; j < overrides.size(); ++j) later = later || overrides[j].first == key;
+        if (!later && value) result.push_back(key + "=" + *value);
+    }
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (auto& s : strings) result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// --- the stand-in shell: runs between fork and _exit, so only async-signal-safe calls ---
+
+volatile pid_t job = 0;
+
+void pass_on_hangup(int) {
+    ::kill(-job, SIGHUP);
+    ::kill(-job, SIGCONT);
+}
+
+void write_all(int fd, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void set_disposition(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+[[noreturn]] void run_job(char* const argv[], char* const envp[],
+                          bool stdin_from_null) {
+    // In the foreground before the program starts, so its first read of the terminal is allowed.
+    setpgid(0, 0);
+    tcsetpgrp(1, getpid());
+    for (const int signal : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) {
+        set_disposition(signal, SIG_DFL);
+    }
+    if (stdin_from_null) {
+        const int null = ::open("/dev/null", O_RDONLY);
+        dup2(null, 0);
+        ::close(null);
+    }
+    close_range(3, ~0U, 0);
+    execve(argv[0], argv, envp);
+    _exit(127);
+}
+
+[[noreturn]] void run_leader(const char* slave, int reports, char* const argv[],
+                             char* const envp[], const PtyOptions& options) {
+    setsid();
+    const int tty = ::open(slave, O_RDWR);  // the first terminal a session leader opens is its own
+    if (tty < 0) _exit(126);
+    dup2(tty, 0);
+    dup2(tty, 1);
+    dup2(tty, 2);
+    dup2(reports, 3);
+    close_range(4, ~0U, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    set_disposition(SIGCHLD, SIG_DFL);
+    for (const int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) {
+        set_disposition(signal, SIG_IGN);
+    }
+    set_disposition(SIGHUP, options.forward_hangup ? pass_on_hangup : SIG_IGN);
+    const pid_t child = fork();
+    if (child == 0) run_job(argv, envp, options.stdin_from_null);
+    if (child < 0) _exit(126);
+    job = child;
+    setpgid(child, child);
+    write_all(3, &child, sizeof child);
+    while (true) {
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED | WCONTINUED) < 0) {
+            if (errno == EINTR) continue;
+            _exit(126);
+        }
+        if (WIFSTOPPED(status)) write_all(3, "S", 1);
+        if (WIFCONTINUED(status)) write_all(3, "C", 1);
+        if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
+        if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
+    }
+}
+
+}  // namespace
+
+PtySession::PtySession(std::vector<std::string> argv, PtyOptions options)
+    : screen_(options.cols, options.rows) {
+    if (argv.empty()) throw std::invalid_argument("no program to run");
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0) fail("posix_openpt");
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0) fail("grantpt/unlockpt");
+    const std::string slave = ptsname(master_);
+    const winsize size{.ws_row = static_cast<unsigned short>(options.rows),
+                       .ws_col = static_cast<unsigned short>(options.cols),
+                       .ws_xpixel = 0,
+                       .ws_ypixel = 0};
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+    if (tcgetattr(master_, &initial_termios_) != 0) fail("tcgetattr");
+    if (options.answer_queries) {
+        screen_.set_reply_sink([this](std::string_view reply) { pending_input_ += reply; });
+    }
+
+    std::vector<std::string> environment = program_environment(options);
+    std::vector<char*> envp = pointers(environment);
+    std::vector<char*> args = pointers(argv);
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0) fail("pipe2");
+    leader_ = fork();
+    if (leader_ == 0) run_leader(slave.c_str(), pipe_fds[1], args.data(), envp.data(), options);
+    ::close(pipe_fds[1]);
+    reports_ = pipe_fds[0];
+    if (leader_ < 0) fail("fork");
+    // A descriptor that polls readable once the process has ended (glibc's wrapper lacks C
+    // linkage in some versions, so the system call is made directly).
+    leader_fd_ = static_cast<int>(syscall(SYS_pidfd_open, leader_, 0));
+    if (leader_fd_ < 0) fail("pidfd_open");
+    std::size_t got = 0;
+    while (got < sizeof program_) {
+        const ssize_t n = ::read(reports_, reinterpret_cast<char*>(&program_) + got,
+                                 sizeof program_ - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("the pty's session leader failed to start the program");
+        got += static_cast<std::size_t>(n);
+    }
+    fcntl(reports_, F_SETFL, O_NONBLOCK);
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+}
+
+PtySession::~PtySession() {
+    if (!exit_status_) {
+        ::kill(-program_, SIGKILL);
+        ::kill(leader_, SIGKILL);
+        int status = 0;
+        while (waitpid(leader_, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    for (const int fd : {master_, reports_, leader_fd_}) {
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+void PtySession::send(std::string_view bytes) {
+    pending_input_ += bytes;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!pending_input_.empty() && !closed_ && Clock::now() < deadline) {
+        step(remaining_until(deadline));
+    }
+    if (!pending_input_.empty() && !closed_) {
+        throw std::runtime_error("the program does not read its input");
+    }
+}
+
+void PtySession::resize(int cols, int rows) {
+    const winsize size{.ws_row = static_cast<unsigned short>(rows),
+                       .ws_col = static_cast<unsigned short>(cols),
+                       .ws_xpixel = 0,
+                       .ws_ypixel = 0};
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+    screen_.resize(cols, rows);
+}
+
+std::size_t PtySession::step(milliseconds timeout) {
+    pollfd fds[3];
+    nfds_t count = 0;
+    const bool output_open = !closed_ && master_ >= 0;
+    if (output_open) {
+        fds[count++] = {master_, static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)), 0};
+    }
+    if (reports_ >= 0) fds[count++] = {reports_, POLLIN, 0};
+    if (!exit_status_) fds[count++] = {leader_fd_, POLLIN, 0};
+    if (count == 0) return 0;
+    if (poll(fds, count, static_cast<int>(timeout.count())) <= 0) return 0;
+    const std::size_t before = output_.size();
+    if (output_open) {
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_output();
+        if (fds[0].revents & POLLOUT) write_pending();
+    }
+    read_reports();
+    if (!exit_status_) reap();
+    return output_.size() - before;
+}
+
+void PtySession::read_output() {
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n > 0) {
+            const std::string_view bytes(buffer, static_cast<std::size_t>(n));
+            output_ += bytes;
+            screen_.feed(bytes);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // EIO once every descriptor of the program's side is closed.
+        if (n == 0 || errno != EAGAIN) closed_ = true;
+        return;
+    }
+}
+
+void PtySession::write_pending() {
+    const ssize_t n = ::write(master_, pending_input_.data(), pending_input_.size());
+    if (n > 0) pending_input_.erase(0, static_cast<std::size_t>(n));
+}
+
+void PtySession::read_reports() {
+    char event;
+    while (reports_ >= 0) {
+        const ssize_t n = ::read(reports_, &event, 1);
+        if (n == 1) {
+            stopped_ = event == 'S';
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            ::close(reports_);
+            reports_ = -1;
+        } else if (errno == EAGAIN) {
+            return;
+        }
+    }
+}
+
+void PtySession::reap() {
+    int status = 0;
+    if (waitpid(leader_, &status, WNOHANG) != leader_) return;
+    exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    stopped_ = false;
+    // What the program wrote last is still in the pty.
+    if (!closed_ && master_ >= 0) read_output();
+}
+
+bool PtySession::wait_until(const std::function<bool(const VtScreen&)>& done,
+                            milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!done(screen_)) {
+        if (Clock::now() >= deadline || (closed_ && exit_status_)) return false;
+        step(remaining_until(deadline));
+    }
+    return true;
+}
+
+bool PtySession::wait_for_text(std::string_view utf8, milliseconds timeout) {
+    return wait_until([utf8](const VtScreen& screen) { return screen.contains(utf8); }, timeout);
+}
+
+bool PtySession::wait_quiet(milliseconds quiet, milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    auto silent_since = Clock::now();
+    while (Clock::now() < deadline) {
+        if (Clock::now() - silent_since >= quiet) return true;
+        const auto wait = std::min(remaining_until(deadline),
+                                   remaining_until(silent_since + quiet));
+        if (step(wait) > 0) silent_since = Clock::now();
+        if (closed_ && exit_status_) return true;
+    }
+    return false;
+}
+
+std::size_t PtySession::pump(milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    std::size_t total = 0;
+    while (total == 0 && Clock::now() < deadline && !(closed_ && exit_status_)) {
+        total += step(remaining_until(deadline));
+    }
+    return total;
+}
+
+std::optional<int> PtySession::wait_exit(milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!exit_status_ && Clock::now() < deadline) step(remaining_until(deadline));
+    return exit_status_;
+}
+
+bool PtySession::wait_stopped(milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!stopped_ && !exit_status_ && Clock::now() < deadline) {
+        step(remaining_until(deadline));
+    }
+    return stopped_;
+}
+
+void PtySession::kill(int signal) {
+    if (!exit_status_) ::kill(program_, signal);
+}
+
+void PtySession::hangup() {
+    if (master_ < 0) return;
+    ::close(master_);
+    master_ = -1;
+    closed_ = true;
+}
+
+struct termios PtySession::termios() const {
+    struct termios now {};
+    if (master_ < 0 || tcgetattr(master_, &now) != 0) {
+        throw std::logic_error("the terminal has been hung up");
+    }
+    return now;
+}
+
+std::string termios_difference(const struct termios& expected, const struct termios& actual) {
+    std::ostringstream out;
+    const auto flags = [&out](const char* name, tcflag_t want, tcflag_t got) {
+        if (want != got) out << name << " " << std::hex << want << " became " << got << std::dec << "; ";
+    };
+    flags("c_iflag", expected.c_iflag, actual.c_iflag);
+    flags("c_oflag", expected.c_oflag, actual.c_oflag);
+    flags("c_cflag", expected.c_cflag, actual.c_cflag);
+    flags("c_lflag", expected.c_lflag, actual.c_lflag);
+    for (std::size_t i = 0; i < NCCS; ++i) {
+        if (expected.c_cc[i] != actual.c_cc[i]) {
+            out << "c_cc[" << i << "] " << int{expected.c_cc[i]} << " became " << int{actual.c_cc[i]}
+                << "; ";
+        }
+    }
+    if (cfgetispeed(&expected) != cfgetispeed(&actual) ||
+        cfgetospeed(&expected) != cfgetospeed(&actual)) {
+        out << "speeds differ; ";
+    }
+    return out.str();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,242 @@
+#include "console/host/terminal/frame_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "console/host/terminal/cp437.h"
+#include "tests/support/vterm_screen.h"
+
+namespace console::terminal {
+namespace {
+
+using testing_support::VtScreen;
+
+ScreenImage blank_screen() {
+    ScreenImage image;
+    image.cells.fill(Cell{' ', 0x07});
+    image.cursor_style = CursorStyle::hidden;
+    return image;
+}
+
+// The ANSI palette index that a BIOS colour should show as.
+int ansi_colour(int bios) {
+    constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return kAnsi[bios & 7] + (bios & 8);
+}
+
+// Whether the emulator shows `image` exactly: every glyph and colour, and the cursor.
+testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
+    for (int row = 0; row < kScreenHeight; ++row) {
+        for (int col = 0; col < kScreenWidth; ++col) {
+            const Cell& cell = image.at(col, row);
+            const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
+            if (seen.ch != cp437_to_unicode(cell.ch) ||
+                seen.fg != ansi_colour(cell.attr & 0x0F) ||
+                seen.bg != ansi_colour((cell.attr >> 4) & 0x07) ||
+                seen.blink != ((cell.attr & 0x80) != 0)) {
+                return testing::AssertionFailure()
+                       << "cell (" << col << ", " << row << ") of byte " << int(cell.ch)
+                       << " attr " << int(cell.attr) << " shows code point " << int(seen.ch)
+                       << " fg " << seen.fg << " bg " << seen.bg;
+            }
+        }
+    }
+    const bool visible = image.cursor_style != CursorStyle::hidden;
+    if (vt.modes().cursor_visible != visible) return testing::AssertionFailure() << "cursor visibility";
+    if (visible && vt.cursor() != VtScreen::Position{image.cursor.col + 1, image.cursor.row + 1}) {
+        return testing::AssertionFailure() << "cursor at " << vt.cursor().col << "," << vt.cursor().row;
+    }
+    return testing::AssertionSuccess();
+}
+
+class FrameWriterTest : public testing::Test {
+protected:
+    std::string show(const ScreenImage& image) {
+        std::string bytes = writer.update(image);
+        vt.feed(bytes);
+        return bytes;
+    }
+
+    FrameWriter writer{{.utf8 = true}};
+    VtScreen vt{kScreenWidth, kScreenHeight};
+};
+
+TEST_F(FrameWriterTest, FirstFrameClearsAndDrawsEveryCell) {
+    ScreenImage image = blank_screen();
+    image.at(0, 0) = {'A', 0x1E};
+    image.at(79, 24) = {'Z', 0x4F};
+    const std::string bytes = show(image);
+    EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[2J", 0), 0u);
+    EXPECT_TRUE(shows(vt, image));
+}
+
+TEST_F(FrameWriterTest, UnchangedFrameSendsNothing) {
+    ScreenImage image = blank_screen();
+    show(image);
+    EXPECT_EQ(writer.update(image), "");
+    image.cursor = {40, 12};  // a hidden cursor that moves shows no change
+    EXPECT_EQ(writer.update(image), "");
+}
+
+TEST_F(FrameWriterTest, ForgetRedrawsEverything) {
+    const ScreenImage image = blank_screen();
+    show(image);
+    writer.forget();
+    EXPECT_GT(writer.update(image).size(), std::size_t{kScreenWidth * kScreenHeight});
+}
+
+struct Change {
+    int col;
+    int row;
+    Cell cell;
+};
+struct ChangeCase {
+    std::string name;
+    std::vector<Change> changes;
+    std::string expected;
+};
+
+class FrameChanges : public FrameWriterTest, public testing::WithParamInterface<ChangeCase> {};
+
+// After the first frame of gray blanks the terminal's attributes are 07h and its cursor sits
+// past the last cell written.
+TEST_P(FrameChanges, SendOnlyTheChangedCells) {
+    ScreenImage image = blank_screen();
+    show(image);
+    for (const Change& change : GetParam().changes) image.at(change.col, change.row) = change.cell;
+    EXPECT_EQ(show(image), GetParam().expected);
+    EXPECT_TRUE(shows(vt, image));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FrameChanges,
+    testing::Values(
+        ChangeCase{"one", {{10, 5, {'A', 0x07}}}, "\x1b[6;11HA"},
+        ChangeCase{"adjacent", {{10, 5, {'A', 0x07}}, {11, 5, {'B', 0x07}}}, "\x1b[6;11HAB"},
+        ChangeCase{"gap_rewritten", {{10, 5, {'A', 0x07}}, {12, 5, {'B', 0x07}}}, "\x1b[6;11HA B"},
+        ChangeCase{"gap_skipped", {{10, 5, {'A', 0x07}}, {16, 5, {'B', 0x07}}}, "\x1b[6;11HA\x1b[5CB"},
+        ChangeCase{"colour", {{10, 5, {'A', 0x1F}}}, "\x1b[6;11H\x1b[97;44mA"},
+        ChangeCase{"attribute_run",
+                   {{10, 5, {'A', 0x1F}}, {11, 5, {'B', 0x1F}}, {12, 5, {'C', 0x07}}},
+                   "\x1b[6;11H\x1b[97;44mAB\x1b[37;40mC"},
+        ChangeCase{"blink", {{10, 5, {'A', 0x87}}, {11, 5, {'B', 0x07}}}, "\x1b[6;11H\x1b[5mA\x1b[25mB"},
+        ChangeCase{"next_row", {{79, 5, {'A', 0x07}}, {0, 6, {'B', 0x07}}}, "\x1b[6;80HA\n\rB"},
+        // Control-range bytes are glyphs: 27 is the left arrow, 13 a note, 0 a blank.
+        ChangeCase{"control_glyphs",
+                   {{0, 0, {27, 0x07}}, {1, 0, {13, 0x07}}, {2, 0, {0, 0x07}}, {3, 0, {7, 0x07}}},
+                   "\x1b[H\xe2\x86\x90\xe2\x99\xaa \xe2\x80\xa2"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FrameWriterTest, TenCellsOnOneRow) {
+    ScreenImage image = blank_screen();
+    show(image);
+    for (int col = 30; col < 40; ++col) image.at(col, 12) = {'x', 0x70};
+    EXPECT_EQ(show(image), "\x1b[13;31H\x1b[30;47mxxxxxxxxxx");
+}
+
+struct CursorCase {
+    std::string name;
+    CellPosition position;
+    CursorStyle style;
+    std::string expected;
+};
+
+class CursorChanges : public FrameWriterTest, public testing::WithParamInterface<CursorCase> {};
+
+// From a visible underline cursor at (5, 5).
+TEST_P(CursorChanges, FollowTheVideoCursor) {
+    ScreenImage image = blank_screen();
+    image.cursor = {5, 5};
+    image.cursor_style = CursorStyle::underline;
+    EXPECT_NE(show(image).find("\x1b[3 q\x1b[?25h"), std::string::npos);
+    image.cursor = GetParam().position;
+    image.cursor_style = GetParam().style;
+    EXPECT_EQ(show(image), GetParam().expected);
+    EXPECT_TRUE(shows(vt, image));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cursor, CursorChanges,
+    // Moving one cell right rewrites the blank under the cursor: one byte instead of CUF's three.
+    testing::Values(CursorCase{"moved", {6, 5}, CursorStyle::underline, " "},
+                    CursorCase{"back", {4, 5}, CursorStyle::underline, "\b"},
+                    CursorCase{"block", {5, 5}, CursorStyle::block, "\x1b[1 q"},
+                    CursorCase{"hidden", {5, 5}, CursorStyle::hidden, "\x1b[?25l"},
+                    CursorCase{"far", {60, 20}, CursorStyle::underline, "\x1b[21;61H"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FrameWriterTest, CursorShownAgainAfterHiding) {
+    ScreenImage image = blank_screen();
+    show(image);
+    image.cursor = {2, 3};
+    image.cursor_style = CursorStyle::block;
+    EXPECT_EQ(show(image), "\x1b[4;3H\x1b[1 q\x1b[?25h");
+}
+
+// Random changes of cells, attributes and the cursor, on a terminal of 80x25 and on a wider and
+// taller one (where writing the last column moves the cursor past it): the emulator must show
+// every frame exactly.
+class RandomFrames : public testing::TestWithParam<VtScreen::Position> {};
+
+TEST_P(RandomFrames, TerminalShowsEveryFrame) {
+    VtScreen vt(GetParam().col, GetParam().row);
+    FrameWriter writer({.utf8 = true});
+    std::mt19937 random(1234);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    ScreenImage image = blank_screen();
+    for (int frame = 0; frame < 300; ++frame) {
+        const int changes = pick(4) == 0 ? pick(400) : pick(12);
+        for (int i = 0; i < changes; ++i) {
+            const int col = pick(kScreenWidth);
+            const int row = pick(kScreenHeight);
+            image.at(col, row) = {static_cast<std::uint8_t>(pick(256)), static_cast<std::uint8_t>(pick(256))};
+        }
+        image.cursor = {pick(kScreenWidth), pick(kScreenHeight)};
+        image.cursor_style = static_cast<CursorStyle>(pick(3));
+        vt.feed(writer.update(image));
+        ASSERT_TRUE(shows(vt, image)) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RandomFrames,
+                         testing::Values(VtScreen::Position{80, 25}, VtScreen::Position{100, 30}));
+
+TEST(GlyphTable, NoGlyphContainsAControlCode) {
+    for (const bool utf8 : {true, false}) {
+        const GlyphTable glyphs(utf8);
+        for (int b = 0; b < 256; ++b) {
+            const std::string_view glyph = glyphs[static_cast<std::uint8_t>(b)];
+            ASSERT_FALSE(glyph.empty()) << b;
+            for (const char c : glyph) {
+                const auto u = static_cast<unsigned char>(c);
+                EXPECT_TRUE(u >= 0x20 && u != 0x7F) << "byte " << b << " utf8 " << utf8;
+                if (!utf8) {
+                    EXPECT_LT(u, 0x80) << "byte " << b;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(GlyphTable(true)[27], "\xe2\x86\x90");
+    EXPECT_EQ(GlyphTable(true)[0xC9], "\xe2\x95\x94");
+    EXPECT_EQ(GlyphTable(true)['A'], "A");
+}
+
+TEST(ScreenImage, PointerInvertsTheAttributeOfItsCell) {
+    VideoMemory video;
+    video.set(3, 4, Cell{'m', 0x1F});
+    const ScreenImage image = image_of(Frame{video, CellPosition{3, 4}});
+    EXPECT_EQ(image.at(3, 4), (Cell{'m', 0x1F ^ 0x77}));
+    EXPECT_EQ(image.at(4, 4), video.at(4, 4));
+    EXPECT_EQ(image_of(Frame{video, std::nullopt}).at(3, 4), (Cell{'m', 0x1F}));
+}
+
+TEST(ScreenImage, PointerOutsideTheScreenIsNotDrawn) {
+    VideoMemory video;
+    for (const CellPosition outside : {CellPosition{80, 0}, CellPosition{0, 25}, CellPosition{-1, 3}}) {
+        EXPECT_EQ(image_of(Frame{video, outside}).cells, image_of(Frame{video, std::nullopt}).cells);
+    }
+}
+
+}  // namespace
+}  // namespace console::terminal

@@ -1,0 +1,78 @@
+#include "tests/terminal_input/decoding.h"
+
+#include <span>
+
+namespace console {
+
+void PrintTo(const KeyEvent& e, std::ostream* os) {
+    *os << "Key{scan 0x" << std::hex << int{e.scan} << (e.released ? " break" : " make")
+        << (e.extended ? " extended" : "") << " code 0x" << e.code << std::dec << "}";
+}
+
+void PrintTo(const MouseEvent& e, std::ostream* os) {
+    *os << "Mouse{" << e.x << "," << e.y << " buttons " << int{e.buttons} << "}";
+}
+
+}  // namespace console
+
+namespace console::terminal {
+
+void PrintTo(const TerminalReply& r, std::ostream* os) {
+    *os << "Reply{kind " << static_cast<int>(r.kind) << " " << r.value << " " << r.detail << "}";
+}
+
+void PrintTo(ControlRequest r, std::ostream* os) {
+    *os << (r == ControlRequest::interrupt ? "Interrupt" : "Suspend");
+}
+
+}  // namespace console::terminal
+
+namespace console::terminal::testing {
+
+Events decode(const std::vector<Chunk>& chunks, DecoderOptions options) {
+    InputDecoder decoder(options);
+    Events out;
+    std::chrono::milliseconds last{0};
+    for (const Chunk& chunk : chunks) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(chunk.bytes.data());
+        decoder.feed(std::span(data, chunk.bytes.size()), kStart + chunk.at, out);
+        last = chunk.at;
+    }
+    decoder.expire(kStart + last + 1s, out);
+    return out;
+}
+
+Events decode(const std::string& bytes, DecoderOptions options) {
+    return decode(std::vector<Chunk>{{bytes, 0ms}}, options);
+}
+
+DecoderOptions alt_reported() {
+    DecoderOptions options;
+    options.alt_alone_reported = true;
+    return options;
+}
+
+KeyEvent make(std::uint8_t scan, std::uint16_t code, bool extended) {
+    return KeyEvent{scan, false, extended, code};
+}
+
+KeyEvent release(std::uint8_t scan, bool extended) {
+    return KeyEvent{scan, true, extended, 0};
+}
+
+Events tap(std::uint8_t scan, std::uint16_t code, bool extended) {
+    return {make(scan, code, extended), release(scan, extended)};
+}
+
+Events with_alt(const Events& key) {
+    return join({{make(0x38, 0)}, key, {release(0x38)}});
+}
+
+Events join(std::initializer_list<Events> parts) {
+    Events all;
+    for (const Events& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+}  // namespace console::terminal::testing

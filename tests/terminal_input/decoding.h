@@ -1,0 +1,57 @@
+// Helpers for the decoder's tests: feeding byte strings at given times, and the events that keys
+// are expected to give.
+#pragma once
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/host/terminal/input_decoder.h"
+
+namespace console {
+void PrintTo(const KeyEvent& e, std::ostream* os);
+void PrintTo(const MouseEvent& e, std::ostream* os);
+}  // namespace console
+
+namespace console::terminal {
+void PrintTo(const TerminalReply& r, std::ostream* os);
+void PrintTo(ControlRequest r, std::ostream* os);
+}  // namespace console::terminal
+
+namespace console::terminal::testing {
+
+using namespace std::chrono_literals;
+using Events = std::vector<DecodedInput>;
+
+inline const Clock::time_point kStart = Clock::time_point{} + 1h;
+
+// Bytes that arrive `at` after kStart.
+struct Chunk {
+    std::string bytes;
+    std::chrono::milliseconds at{0};
+};
+
+// Feeds the chunks at their times, then lets a second of silence pass.
+Events decode(const std::vector<Chunk>& chunks, DecoderOptions options = {});
+// Feeds the bytes at once, then lets a second of silence pass.
+Events decode(const std::string& bytes, DecoderOptions options = {});
+
+// The options of a terminal that reports ALT pressed alone, so F10 is itself.
+DecoderOptions alt_reported();
+
+KeyEvent make(std::uint8_t scan, std::uint16_t code, bool extended = false);
+KeyEvent release(std::uint8_t scan, bool extended = false);
+// A key's make with `code` and its break.
+Events tap(std::uint8_t scan, std::uint16_t code, bool extended = false);
+// `key` typed with ALT held: ALT make, the key's events, ALT break.
+Events with_alt(const Events& key);
+Events join(std::initializer_list<Events> parts);
+
+// A byte string with the bytes of `s`, NULs included.
+template <std::size_t N>
+std::string bytes(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
+
+}  // namespace console::terminal::testing

@@ -1,0 +1,60 @@
+// SGR and X10 mouse reports become mouse events in driver units (8 per cell) with the buttons
+// held, clamped to the 80x25 screen.
+#include <gtest/gtest.h>
+
+#include "tests/terminal_input/decoding.h"
+
+namespace console::terminal::testing {
+namespace {
+
+struct Case {
+    const char* name;
+    std::string reports;
+    Events expected;
+};
+
+TEST(MouseReports, ButtonsAndPositions) {
+    const std::vector<Case> cases{
+        {"left press at the top left", "\x1B[<0;1;1M", {MouseEvent{0, 0, 1}}},
+        {"left press and release",
+         "\x1B[<0;10;5M\x1B[<0;10;5m",
+         {MouseEvent{72, 32, 1}, MouseEvent{72, 32, 0}}},
+        {"right button is bit 1", "\x1B[<2;3;4M", {MouseEvent{16, 24, 2}}},
+        {"middle button is bit 2", "\x1B[<1;3;4M", {MouseEvent{16, 24, 4}}},
+        {"left and right held, left released",
+         "\x1B[<0;1;1M\x1B[<2;1;1M\x1B[<0;1;1m",
+         {MouseEvent{0, 0, 1}, MouseEvent{0, 0, 3}, MouseEvent{0, 0, 2}}},
+        {"drag with the left button",
+         "\x1B[<0;1;1M\x1B[<32;5;6M",
+         {MouseEvent{0, 0, 1}, MouseEvent{32, 40, 1}}},
+        {"motion without a button", "\x1B[<35;6;7M", {MouseEvent{40, 48, 0}}},
+        {"shift and ctrl bits ignored", "\x1B[<20;2;2M", {MouseEvent{8, 8, 1}}},
+        {"wheel up and down dropped", "\x1B[<64;5;5M\x1B[<65;5;5M", {}},
+        {"extra buttons dropped", "\x1B[<128;5;5M", {}},
+        {"X10 press and release", "\x1B[M !!\x1B[M#!!", {MouseEvent{0, 0, 1}, MouseEvent{0, 0, 0}}},
+        {"X10 right press", "\x1B[M\"+*", {MouseEvent{80, 72, 2}}},
+        {"X10 with a control byte", "\x1B[M \x01!", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode(c.reports), c.expected);
+    }
+}
+
+TEST(MouseReports, PositionsAreClampedToTheScreen) {
+    const std::vector<Case> cases{
+        {"zero", "\x1B[<0;0;0M", {MouseEvent{0, 0, 1}}},
+        {"one past the corner", "\x1B[<0;81;26M", {MouseEvent{632, 192, 1}}},
+        {"huge", "\x1B[<0;99999999999999999999;4294967297M", {MouseEvent{632, 192, 1}}},
+        {"X10 beyond column 80", "\x1B[M \xFF\xFF", {MouseEvent{632, 192, 1}}},
+        {"negative is malformed", "\x1B[<0;-5;3Ma", tap(0x1E, 0x1E61)},
+        {"missing row", "\x1B[<0;5Ma", tap(0x1E, 0x1E61)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode(c.reports), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace console::terminal::testing

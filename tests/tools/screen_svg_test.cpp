@@ -1,0 +1,167 @@
+#include "tools/screen_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "console/host/terminal/cp437.h"
+#include "tests/tools/svg_picture.h"
+
+namespace {
+
+using console::Cell;
+using console::kScreenHeight;
+using console::kScreenWidth;
+using tools_testing::Picture;
+
+constexpr std::array<const char*, 16> kVga{
+    "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
+    "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
+};
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(ScreenSvg, IsAnImageOfTheWholeScreen) {
+    const std::string svg = tools::screen_svg(console::VideoMemory{});
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"500\""),
+              std::string::npos);
+    EXPECT_NE(svg.find("monospace"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+struct KnownCell {
+    int col, row;
+    std::uint8_t ch, attr;
+    const char* background;
+    const char* foreground;
+    std::u32string glyph;
+};
+
+TEST(ScreenSvg, ShowsEachCellInItsColoursWithItsGlyph) {
+    const KnownCell cases[] = {
+        {0, 0, 'A', 0x1E, "#0000aa", "#ffff55", U"A"},
+        {79, 0, 201, 0x70, "#aaaaaa", "#000000", U"╔"},
+        {1, 0, 205, 0x70, "#aaaaaa", "#000000", U"═"},
+        {40, 12, 219, 0x4C, "#aa0000", "#ff5555", U"█"},
+        {41, 12, 196, 0x62, "#aa5500", "#00aa00", U"─"},
+        {0, 24, 130, 0x3F, "#00aaaa", "#ffffff", U"é"},
+        {79, 24, 'z', 0x58, "#aa00aa", "#555555", U"z"},
+        // Blinking: shown steady, the blink bit never read as a bright background.
+        {10, 5, 'B', 0x9E, "#0000aa", "#ffff55", U"B"},
+        {11, 5, 'C', 0xF0, "#aaaaaa", "#000000", U"C"},
+    };
+    console::VideoMemory video;
+    for (const KnownCell& c : cases)
+        video.set(c.col, c.row, Cell{c.ch, c.attr});
+    const Picture picture(tools::screen_svg(video));
+    for (const KnownCell& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.col << "," << c.row);
+        EXPECT_EQ(picture.fill(c.col, c.row), c.background);
+        EXPECT_EQ(picture.glyph_fill(c.col, c.row), c.foreground);
+        EXPECT_TRUE(picture.glyph(c.col, c.row) == c.glyph);
+    }
+    // Untouched neighbours keep the blank light gray on black.
+    EXPECT_EQ(picture.fill(2, 0), "#000000");
+    EXPECT_TRUE(picture.glyph(2, 0).empty());
+    EXPECT_EQ(picture.fill(12, 5), "#000000");
+}
+
+TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
+    console::VideoMemory video;
+    for (int row = 0; row < kScreenHeight; ++row)
+        for (int col = 0; col < kScreenWidth; ++col)
+            video.set(col, row,
+                      Cell{static_cast<std::uint8_t>(col * 7 + row * 13),
+                           static_cast<std::uint8_t>(col / 3 + row * 11)});
+    const Picture picture(tools::screen_svg(video));
+    for (int row = 0; row < kScreenHeight; ++row) {
+        for (int col = 0; col < kScreenWidth; ++col) {
+            SCOPED_TRACE(testing::Message() << "cell " << col << "," << row);
+            const Cell& cell = video.at(col, row);
+            EXPECT_EQ(picture.fill(col, row), kVga[cell.attr >> 4 & 7]);
+            const bool blank = cell.ch == 0 || cell.ch == ' ' || cell.ch == 255;
+            if (blank) {
+                EXPECT_TRUE(picture.glyph(col, row).empty());
+                continue;
+            }
+            EXPECT_TRUE(picture.glyph(col, row) ==
+                        std::u32string(1, console::terminal::cp437_to_unicode(cell.ch)));
+            EXPECT_EQ(picture.glyph_fill(col, row), kVga[cell.attr & 15]);
+        }
+    }
+}
+
+TEST(ScreenSvg, MergesRunsOfEqualBackground) {
+    console::VideoMemory video;
+    for (int row = 0; row < kScreenHeight; ++row)
+        video.fill_row(row, 0, kScreenWidth - 1, Cell{' ', 0x1E});
+    video.fill_row(7, 20, 29, Cell{'x', 0x4F});
+    const std::string svg = tools::screen_svg(video);
+    EXPECT_EQ(count(svg, "<rect"), 2);
+    EXPECT_NE(svg.find(R"(<rect x="200" y="140" width="100" height="20" fill="#aa0000"/>)"),
+              std::string::npos);
+    // The ten glyphs of one colour on one row make one text element.
+    EXPECT_EQ(count(svg, "<text"), 1);
+}
+
+TEST(ScreenSvg, EscapesTheCharactersThatMarkUpXml) {
+    console::VideoMemory video;
+    const std::string special = "a&b<c>d\"e'";
+    for (std::size_t i = 0; i < special.size(); ++i)
+        video.set(static_cast<int>(i), 3, Cell{static_cast<std::uint8_t>(special[i]), 0x07});
+    const std::string svg = tools::screen_svg(video);
+    for (const char* entity : {">&amp;<", ">&lt;<", ">&gt;<"})
+        EXPECT_NE(svg.find(entity), std::string::npos) << entity;
+    const Picture picture(svg);
+    for (std::size_t i = 0; i < special.size(); ++i)
+        EXPECT_TRUE(picture.glyph(static_cast<int>(i), 3) ==
+                    std::u32string(1, static_cast<char32_t>(special[i])))
+            << "column " << i;
+}
+
+TEST(ScreenSvg, ShowsControlBytesAsTheirGlyphsAndNeverAsControls) {
+    const std::pair<std::uint8_t, char32_t> cases[] = {
+        {1, U'☺'},  {9, U'○'},  {10, U'◙'}, {13, U'♪'},
+        {16, U'►'}, {27, U'←'}, {31, U'▼'}, {127, U'⌂'},
+    };
+    console::VideoMemory video;
+    int col = 0;
+    for (const auto& [byte, glyph] : cases)
+        video.set(col++, 0, Cell{byte, 0x07});
+    video.set(col, 0, Cell{0, 0x07});
+    video.set(col + 1, 0, Cell{255, 0x07});
+    const std::string svg = tools::screen_svg(video);
+    for (const char c : svg)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int{c};
+    const Picture picture(svg);
+    col = 0;
+    for (const auto& [byte, glyph] : cases)
+        EXPECT_TRUE(picture.glyph(col++, 0) == std::u32string(1, glyph)) << "byte " << int{byte};
+    EXPECT_TRUE(picture.glyph(col, 0).empty()) << "byte 0 is a blank";
+    EXPECT_TRUE(picture.glyph(col + 1, 0).empty()) << "byte 255 is a blank";
+}
+
+TEST(ScreenSvg, InvertsTheColoursOfTheCellUnderThePointer) {
+    console::VideoMemory video;
+    video.set(5, 6, Cell{'P', 0x1E});
+    const Picture picture(tools::screen_svg(video, console::CellPosition{5, 6}));
+    EXPECT_EQ(picture.fill(5, 6), "#aa5500");
+    EXPECT_EQ(picture.glyph_fill(5, 6), "#5555ff");
+    EXPECT_EQ(picture.fill(4, 6), "#000000");
+}
+
+TEST(ScreenSvg, IgnoresAPointerOffTheScreen) {
+    console::VideoMemory video;
+    for (const console::CellPosition off : {console::CellPosition{80, 0}, {0, 25}, {-1, 3}})
+        EXPECT_EQ(tools::screen_svg(video, off), tools::screen_svg(video));
+}
+
+}  // namespace
