@@ -3,6 +3,8 @@
 
 namespace console {
 
-std::unique_ptr<Host> make_default_host() { return std::make_unique<terminal::TerminalHost>(); }
+std::unique_ptr<Host> make_default_host() {
+    return std::make_unique<terminal::TerminalHost>();
+}
 
 }  // namespace console

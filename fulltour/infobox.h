@@ -41,6 +41,11 @@ class infobox {
         return width / 2 - (length / 2 - 1);
     }
 
+    static void put_at(int col, int row, int c) {
+        gotoxy(col, row);
+        putch(c);
+    }
+
   public:
     infobox(int l, int t, int r, int b, int bkcolor)
         : backcolor(bkcolor), left(l), top(t), right(r), bottom(b), shadow(1) {}
@@ -123,12 +128,6 @@ class infobox {
         std::free(buffer);
         buffer = nullptr;
         window(1, 1, 80, 25);
-    }
-
-  private:
-    static void put_at(int col, int row, int c) {
-        gotoxy(col, row);
-        putch(c);
     }
 };
 

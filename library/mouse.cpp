@@ -37,6 +37,14 @@ int Mouse::Enabled() {
     return enabled;
 }
 
+int Mouse::keep_position_if(int result, const REGS& out) {
+    if (result != 0) {
+        xpos = as_signed(out.x.cx);
+        ypos = as_signed(out.x.dx);
+    }
+    return result;
+}
+
 void Mouse::Show() {
     if (exists == 0 || visible != 0) return;
     driver_call(0x01);
@@ -52,19 +60,12 @@ void Mouse::Hide() {
 int Mouse::TimesPressed(int button) {
     if (exists == 0 || visible == 0) return 0;
     const REGS out = driver_call(0x05, button);
-    const int count = as_signed(out.x.bx);
-    if (count != 0) {
-        xpos = as_signed(out.x.cx);
-        ypos = as_signed(out.x.dx);
-    }
-    return count;
+    return keep_position_if(as_signed(out.x.bx), out);
 }
 
 void Mouse::GetPosition() {
     if (exists == 0 || visible == 0) return;
-    const REGS out = driver_call(0x03);
-    xpos = as_signed(out.x.cx);
-    ypos = as_signed(out.x.dx);
+    keep_position_if(1, driver_call(0x03));
 }
 
 void Mouse::LocateAt(int newx, int newy) {
@@ -80,12 +81,7 @@ int Mouse::InBox(int left, int top, int right, int bot) {
 int Mouse::ButtonDown(int button) {
     if (exists == 0) return 0;
     const REGS out = driver_call(0x05, button);
-    const int state = as_signed(out.x.ax);
-    if (state != 0) {
-        xpos = as_signed(out.x.cx);
-        ypos = as_signed(out.x.dx);
-    }
-    return state;
+    return keep_position_if(as_signed(out.x.ax), out);
 }
 
 void Mouse::SetxLimits(int min, int max) {

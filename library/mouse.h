@@ -39,6 +39,11 @@ class Mouse {
     int GetPage();
     void SetPage(int newpage);
     void set_sub(int mask, interrupt_handler handler);
+
+  private:
+    // Stores the position that a driver call returned in CX and DX when `result` is non-zero;
+    // returns `result`.
+    int keep_position_if(int result, const REGS& out);
 };
 
 // The one instance, constructed before main.

@@ -20,7 +20,9 @@ constexpr char kLeftArrowResult = static_cast<char>(254);
 
 // Whether a selection attempt on item k ends with its hotkey. The bar stands on a divider only
 // when every item is one, and a divider is never chosen.
-bool chooses(const menu& m, int k) { return m.i_list[k].active && !geometry::is_divider(m, k); }
+bool chooses(const menu& m, int k) {
+    return m.i_list[k].active && !geometry::is_divider(m, k);
+}
 
 void set_window(const geometry::Rect& r) {
     window(r.left, r.top, r.right, r.bottom);

@@ -1,6 +1,7 @@
 #include "tools/scenes.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "console/host/headless_host.h"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/host/terminal/cp437.h"
+#include "console/host/terminal/glyph_table.h"
 #include "console/host/terminal/screen_image.h"
 
 namespace tools {
@@ -71,24 +72,6 @@ void append_backgrounds(std::string& out, const Screen& screen) {
     }
 }
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 void append_escaped(std::string& out, char32_t c) {
     switch (c) {
         case U'&':
@@ -101,12 +84,12 @@ void append_escaped(std::string& out, char32_t c) {
             out += "&gt;";
             break;
         default:
-            append_utf8(out, c);
+            out += console::terminal::utf8_encode(c);
     }
 }
 
-// Blanks draw nothing over the background. Code points below U+0021 never get here as glyphs:
-// XML cannot carry the controls, and the space would be collapsed.
+// Blanks draw nothing over the background. Everything up to U+0020 counts as blank: XML cannot
+// carry control characters, and it would collapse a space.
 bool is_blank(char32_t glyph) {
     return glyph <= U' ' || glyph == U'\u00A0';
 }

@@ -2,7 +2,6 @@
 // background in its VGA colour and its character as the code page 437 glyph in a monospace font.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 

@@ -33,13 +33,15 @@ void expect_same(const ConsoleState& expected, const ConsoleState& actual) {
 void expect_run(int col, int row, std::string_view text, std::uint8_t attribute) {
     for (std::size_t k = 0; k < text.size(); ++k) {
         const int c = col + static_cast<int>(k);
-        EXPECT_EQ(char_at(c, row), static_cast<std::uint8_t>(text[k])) << "column " << c << ", row " << row;
+        EXPECT_EQ(char_at(c, row), static_cast<std::uint8_t>(text[k]))
+            << "column " << c << ", row " << row;
         EXPECT_EQ(attr_at(c, row), attribute) << "column " << c << ", row " << row;
     }
 }
 
 void expect_attributes(int row, int from, int to, std::uint8_t attribute) {
-    for (int c = from; c <= to; ++c) EXPECT_EQ(attr_at(c, row), attribute) << "column " << c << ", row " << row;
+    for (int c = from; c <= to; ++c)
+        EXPECT_EQ(attr_at(c, row), attribute) << "column " << c << ", row " << row;
 }
 
 std::vector<console::Cell> screen() {
@@ -66,6 +68,14 @@ void set_caller_state() {
     _wscroll = 1;
 }
 
+std::vector<console::InputEvent> join(
+    std::initializer_list<std::vector<console::InputEvent>> parts) {
+    std::vector<console::InputEvent> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 MenuTest::MenuTest(bool with_mouse) {
     auto host = std::make_unique<console::HeadlessHost>(with_mouse);
     host_ = host.get();
@@ -74,7 +84,8 @@ MenuTest::MenuTest(bool with_mouse) {
 }
 
 void MenuTest::deliver_now(const std::vector<console::InputEvent>& events) {
-    for (const console::InputEvent& event : events) console::machine().deliver(event);
+    for (const console::InputEvent& event : events)
+        console::machine().deliver(event);
 }
 
 }  // namespace library_tests

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +46,17 @@ void fill_screen_with_pattern();
 // it, a block cursor, an attribute and _wscroll 1.
 void set_caller_state();
 
+// The events of several scripts, one after the other.
+std::vector<console::InputEvent> join(
+    std::initializer_list<std::vector<console::InputEvent>> parts);
+
 // The cell in driver units, for positions given to the mouse and to getoption(int, int).
-constexpr int unit_x(int col) { return 8 * (col - 1); }
-constexpr int unit_y(int row) { return 8 * (row - 1); }
+constexpr int unit_x(int col) {
+    return 8 * (col - 1);
+}
+constexpr int unit_y(int row) {
+    return 8 * (row - 1);
+}
 
 // A txmenu that closes itself when a test ends with it open, so that its screen save is freed.
 struct test_menu : txmenu {
@@ -58,19 +67,19 @@ struct test_menu : txmenu {
 };
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     explicit MenuTest(bool with_mouse = true);
     console::HeadlessHost& host() { return *host_; }
     void script(const std::vector<console::InputEvent>& events) { host().push(events); }
     // Applies events at once, as if they had happened before the program asked.
     static void deliver_now(const std::vector<console::InputEvent>& events);
 
-private:
+  private:
     console::HeadlessHost* host_;
 };
 
 class NoMouseTest : public MenuTest {
-protected:
+  protected:
     NoMouseTest() : MenuTest(false) {}
 };
 

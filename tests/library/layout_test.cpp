@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,32 @@ constexpr std::uint8_t kBlank = attr(7, 7);  // cleared in the caller's light gr
 constexpr std::uint8_t kText = attr(0, 7);
 constexpr std::uint8_t kHotkey = attr(4, 7);
 constexpr std::uint8_t kShadow = 0x08;
+
+struct Lines {
+    char top_left, horizontal, top_right, vertical, bottom_left, bottom_right, divider_left,
+        divider_right;
+};
+constexpr Lines kSingle{'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xD9', '\xC3', '\xB4'};
+constexpr Lines kDouble{'\xC9', '\xCD', '\xBB', '\xBA', '\xC8', '\xBC', '\xCC', '\xB9'};
+
+// Checks a frame from (left, top) to (right, bottom) in the menu's text colours, with divider
+// lines across it on `divider_rows`.
+void expect_frame(int left, int top, int right, int bottom, const Lines& l,
+                  std::initializer_list<int> divider_rows = {}) {
+    const std::string line(static_cast<std::size_t>(right - left - 1), l.horizontal);
+    expect_run(left, top, l.top_left + line + l.top_right, kText);
+    for (int row = top + 1; row < bottom; ++row) {
+        const bool divider =
+            std::find(divider_rows.begin(), divider_rows.end(), row) != divider_rows.end();
+        if (divider) {
+            expect_run(left, row, l.divider_left + line + l.divider_right, kText);
+        } else {
+            expect_run(left, row, std::string(1, l.vertical), kText);
+            expect_run(right, row, std::string(1, l.vertical), kText);
+        }
+    }
+    expect_run(left, bottom, l.bottom_left + line + l.bottom_right, kText);
+}
 
 struct LayoutCase {
     const char* label;
@@ -32,7 +60,8 @@ TEST_P(Layout, ComputesTheMenuRectangle) {
     if (c.width >= 0) m.setborderwidth(c.width);
     EXPECT_EQ(m.right, c.right);
     EXPECT_EQ(m.bottom, c.bottom);
-    for (std::size_t k = 0; k < c.ends.size(); ++k) EXPECT_EQ(m.end[k], c.ends[k]) << k;
+    for (std::size_t k = 0; k < c.ends.size(); ++k)
+        EXPECT_EQ(m.end[k], c.ends[k]) << k;
     EXPECT_EQ(m.char_width, 1);
     EXPECT_EQ(m.char_height, 1);
     EXPECT_EQ(m.bar_height, 1);
@@ -64,7 +93,7 @@ TEST(LayoutSettings, OuterWidthOutsideZeroToTwoIsIgnored) {
 }
 
 class Drawing : public MenuTest {
-protected:
+  protected:
     Drawing() {
         fill_screen_with_pattern();
         before_ = screen();
@@ -95,8 +124,10 @@ TEST_F(Drawing, MenuBarWithoutFrame) {
     expect_run(17, 1, "H", kHotkey);
     expect_run(18, 1, "elp ", kText);
     // No bar, no shadow: nothing else changes.
-    for (int col = 22; col <= 80; ++col) expect_original(col, 1);
-    for (int col = 1; col <= 80; ++col) expect_original(col, 2);
+    for (int col = 22; col <= 80; ++col)
+        expect_original(col, 1);
+    for (int col = 1; col <= 80; ++col)
+        expect_original(col, 2);
     EXPECT_EQ(bar.opened, TRUE);
     EXPECT_EQ(bar.current_pos, 0);
 }
@@ -118,26 +149,18 @@ TEST_F(Drawing, MenuBarWithOuterWidthOne) {
     bar.close();
     bar.setborderstyle(1);
     bar.open();
-    expect_run(1, 1, "\xDA" + std::string(21, '\xC4') + "\xBF", kText);
-    expect_run(1, 2, "\xB3", kText);
-    expect_run(23, 2, "\xB3", kText);
-    expect_run(1, 3, "\xC0" + std::string(21, '\xC4') + "\xD9", kText);
+    expect_frame(1, 1, 23, 3, kSingle);
 }
 
 TEST_F(Drawing, QuickMenuWithFrameBarAndShadow) {
     test_menu m(30, 10, 4, quick_items, VERT, nullptr);
     m.initialize();
     m.open();
-    expect_run(30, 10, " ", kBlank);
-    expect_run(31, 10, "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF", kText);
-    expect_run(41, 10, " ", kBlank);
-    for (int row = 11; row <= 14; ++row) {
+    expect_frame(31, 10, 40, 15, kSingle);
+    for (int row = 10; row <= 15; ++row) {
         expect_run(30, row, " ", kBlank);
-        expect_run(31, row, "\xB3", kText);
-        expect_run(40, row, "\xB3", kText);
         expect_run(41, row, " ", kBlank);
     }
-    expect_run(31, 15, "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9", kText);
     expect_run(32, 11, "Option ", attr(0, 2));
     expect_run(39, 11, "1", attr(4, 2));
     expect_run(32, 12, "Option ", kText);
@@ -150,17 +173,21 @@ TEST_F(Drawing, QuickMenuWithFrameBarAndShadow) {
         expect_shadow(43, row);
         expect_original(44, row);
     }
-    for (int col = 32; col <= 41; ++col) expect_shadow(col, 16);
-    for (int col = 30; col <= 31; ++col) expect_original(col, 16);
-    for (int col = 42; col <= 44; ++col) expect_original(col, 10);
-    for (int col = 29; col <= 44; ++col) expect_original(col, 17);
+    for (int col = 32; col <= 41; ++col)
+        expect_shadow(col, 16);
+    for (int col = 30; col <= 31; ++col)
+        expect_original(col, 16);
+    for (int col = 42; col <= 44; ++col)
+        expect_original(col, 10);
+    for (int col = 29; col <= 44; ++col)
+        expect_original(col, 17);
 }
 
 TEST_F(Drawing, DividersContinueTheFrame) {
     test_menu m(33, 3, 19, long_items, VERT, nullptr);
     m.open();
+    expect_frame(34, 3, 49, 23, kSingle, {8, 13, 18});
     for (const int row : {8, 13, 18}) {
-        expect_run(34, row, "\xC3" + std::string(14, '\xC4') + "\xB4", kText);
         expect_run(33, row, " ", kBlank);
         expect_run(50, row, " ", kBlank);
     }
@@ -168,7 +195,6 @@ TEST_F(Drawing, DividersContinueTheFrame) {
     expect_run(45, 11, "w", kHotkey);
     expect_run(46, 11, "ide", kText);
     expect_run(33, 23, " ", kBlank);
-    expect_run(34, 23, "\xC0", kText);
 }
 
 TEST_F(Drawing, DoubleLinesAtOuterWidthOne) {
@@ -177,11 +203,7 @@ TEST_F(Drawing, DoubleLinesAtOuterWidthOne) {
     m.setborderwidth(1);
     m.open();
     ASSERT_EQ(m.right, 20);
-    expect_run(10, 5, "\xC9" + std::string(9, '\xCD') + "\xBB", kText);
-    expect_run(10, 7, "\xCC" + std::string(9, '\xCD') + "\xB9", kText);
-    expect_run(10, 8, "\xBA", kText);
-    expect_run(20, 8, "\xBA", kText);
-    expect_run(10, 10, "\xC8" + std::string(9, '\xCD') + "\xBC", kText);
+    expect_frame(10, 5, 20, 10, kDouble, {7});
 }
 
 TEST_F(Drawing, OuterWidthZeroHasNoFrameAndBlankDividers) {
@@ -195,7 +217,8 @@ TEST_F(Drawing, OuterWidthZeroHasNoFrameAndBlankDividers) {
     expect_run(30, 12, " ", kText);
     expect_run(31, 12, "B", kHotkey);
     expect_run(31, 13, "C", kHotkey);
-    for (int col = 30; col <= 38; ++col) expect_original(col, 9);
+    for (int col = 30; col <= 38; ++col)
+        expect_original(col, 9);
 }
 
 TEST_F(Drawing, BorderStyleZeroLeavesBlankFrameAndDividers) {
@@ -241,10 +264,14 @@ TEST_P(SavedArea, CloseRestoresExactlyTheMenuAndItsShadowBand) {
     const std::vector<console::Cell> before = screen();
     test_menu m(c.left, c.top, c.count, c.table, c.orientation, nullptr);
     m.setborderwidth(c.width);
-    if (c.shadow == ON) m.shadowon(); else m.shadowoff();
+    if (c.shadow == ON)
+        m.shadowon();
+    else
+        m.shadowoff();
     m.open();
     std::vector<unsigned char> cover(80 * 25 * 2);
-    for (std::size_t k = 0; k < cover.size(); k += 2) cover[k] = 'Z', cover[k + 1] = 0x1F;
+    for (std::size_t k = 0; k < cover.size(); k += 2)
+        cover[k] = 'Z', cover[k + 1] = 0x1F;
     puttext(1, 1, 80, 25, cover.data());
     m.close();
     EXPECT_EQ(m.opened, FALSE);
@@ -252,8 +279,10 @@ TEST_P(SavedArea, CloseRestoresExactlyTheMenuAndItsShadowBand) {
         for (int col = 1; col <= 80; ++col) {
             const bool inside = col >= c.left && col <= c.right && row >= c.top && row <= c.bottom;
             const console::Cell expected =
-                inside ? before[static_cast<std::size_t>((row - 1) * 80 + col - 1)] : console::Cell{'Z', 0x1F};
-            ASSERT_EQ(testing_support::cell_at(col, row), expected) << "column " << col << ", row " << row;
+                inside ? before[static_cast<std::size_t>((row - 1) * 80 + col - 1)]
+                       : console::Cell{'Z', 0x1F};
+            ASSERT_EQ(testing_support::cell_at(col, row), expected)
+                << "column " << col << ", row " << row;
         }
     }
 }
@@ -263,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SavedAreaCase{"bar", bar_items, 3, HORZ, 1, 1, 0, OFF, 23, 2},
                       SavedAreaCase{"bar_width1", bar_items, 3, HORZ, 1, 1, 1, OFF, 25, 4},
                       SavedAreaCase{"quick", quick_items, 4, VERT, 30, 10, 2, ON, 43, 16},
-                      SavedAreaCase{"quick_no_shadow", quick_items, 4, VERT, 30, 10, 2, OFF, 43, 16},
+                      SavedAreaCase{"quick_no_shadow", quick_items, 4, VERT, 30, 10, 2, OFF, 43,
+                                    16},
                       SavedAreaCase{"largest", long_items, 19, VERT, 1, 1, 2, ON, 20, 22},
                       SavedAreaCase{"bottom_right", quick_items, 4, VERT, 67, 19, 1, ON, 78, 25}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -323,8 +353,9 @@ TEST_P(CursorType, CodesTheScanLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CursorType,
-                         ::testing::Values(ShapeCase{32, 0, 0}, ShapeCase{6, 7, 2}, ShapeCase{12, 13, 2},
-                                           ShapeCase{0, 7, 1}, ShapeCase{3, 7, -1}, ShapeCase{7, 6, -1}));
+                         ::testing::Values(ShapeCase{32, 0, 0}, ShapeCase{6, 7, 2},
+                                           ShapeCase{12, 13, 2}, ShapeCase{0, 7, 1},
+                                           ShapeCase{3, 7, -1}, ShapeCase{7, 6, -1}));
 
 }  // namespace
 }  // namespace library_tests

@@ -8,13 +8,16 @@ namespace {
 
 void handler_a(char) {}
 
-item three_items[] = {{" First ", 'F', FALSE}, {" Second option ", 'S', FALSE}, {" Third ", 'T', FALSE}};
+item three_items[] = {
+    {" First ", 'F', FALSE}, {" Second option ", 'S', FALSE}, {" Third ", 'T', FALSE}};
 
-item with_dividers[] = {{"Alpha", 'A', FALSE}, {"-", '-', FALSE}, {"Beta", 'B', FALSE},
+item with_dividers[] = {{"Alpha", 'A', FALSE}, {"-", '-', FALSE},     {"Beta", 'B', FALSE},
                         {"-", '-', FALSE},     {"Gamma", 'G', FALSE}, {"-", '-', FALSE},
                         {"Delta", 'D', FALSE}};
 
-menu make_three(Orientation orient = VERT) { return menu(4, 6, 3, three_items, orient, handler_a); }
+menu make_three(Orientation orient = VERT) {
+    return menu(4, 6, 3, three_items, orient, handler_a);
+}
 
 TEST(MenuConstruction, VerticalDefaults) {
     const menu m(4, 6, 3, three_items, VERT, handler_a);
@@ -96,17 +99,17 @@ TEST_P(SetColors, ReplacesEachNonNegativeArgument) {
     menu m = make_three();
     const auto& a = GetParam().args;
     m.setcolors(a[0], a[1], a[2], a[3], a[4], a[5]);
-    const int actual[6] = {m.text_color, m.border_color, m.back_color,
-                           m.hotkey_color, m.bar_color, m.inactive_text_color};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(actual[k], GetParam().expected[k]) << k;
+    const int actual[6] = {m.text_color,   m.border_color, m.back_color,
+                           m.hotkey_color, m.bar_color,    m.inactive_text_color};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(actual[k], GetParam().expected[k]) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetColors,
-    ::testing::Values(ColorCase{{-1, -1, -1, -1, -1, -1}, {0, 0, 7, 4, 2, 8}},
-                      ColorCase{{-1, 4, -1, -1, -1, -1}, {0, 4, 7, 4, 2, 8}},
-                      ColorCase{{15, 14, 1, 12, 3, 9}, {15, 14, 1, 12, 3, 9}},
-                      ColorCase{{0, -5, 20, -1, 0, -1}, {0, 0, 20, 4, 0, 8}}));
+INSTANTIATE_TEST_SUITE_P(Cases, SetColors,
+                         ::testing::Values(ColorCase{{-1, -1, -1, -1, -1, -1}, {0, 0, 7, 4, 2, 8}},
+                                           ColorCase{{-1, 4, -1, -1, -1, -1}, {0, 4, 7, 4, 2, 8}},
+                                           ColorCase{{15, 14, 1, 12, 3, 9}, {15, 14, 1, 12, 3, 9}},
+                                           ColorCase{{0, -5, 20, -1, 0, -1}, {0, 0, 20, 4, 0, 8}}));
 
 TEST(MenuSettings, BorderStyleOutsideZeroToTwoIsIgnored) {
     menu m = make_three();
@@ -164,14 +167,13 @@ TEST(MenuSettings, CurrentPositionIsReportedAsItsHotkey) {
     EXPECT_EQ(m.isopened(), 0);
 }
 
-TEST(MenuConstruction, MenuWithoutItemsHoldsNothingToRead) {
-    const menu m(1, 1, 0, nullptr, VERT, nullptr);
-    menu copy_free(1, 1, 0, nullptr, HORZ, nullptr);
+TEST(MenuConstruction, MenuWithoutItemsHasNothingToFind) {
+    menu m(1, 1, 0, nullptr, HORZ, nullptr);
     EXPECT_EQ(m.num_items, 0);
-    EXPECT_EQ(copy_free.getcurrentpos(), '\0');
-    copy_free.makeactive('A');
-    copy_free.setopenpos('A');
-    EXPECT_EQ(copy_free.startpos, 0);
+    EXPECT_EQ(m.getcurrentpos(), '\0');
+    m.makeactive('A');
+    m.setopenpos('A');
+    EXPECT_EQ(m.startpos, 0);
 }
 
 }  // namespace

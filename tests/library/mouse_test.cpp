@@ -10,14 +10,14 @@ using console::clicks::move_to;
 // count as waiting. These tests ask without waiting for anything, so the host answers an idle
 // query with a key release that nothing reads.
 class MouseTest : public MenuTest {
-protected:
+  protected:
     MouseTest() {
         host().on_idle([this](console::HeadlessHost& h) {
             if (++idles_ < 100) h.push(console::KeyEvent{0x39, true, false, 0});
         });
     }
 
-private:
+  private:
     int idles_ = 0;
 };
 
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, InBoxTest,
                                            BoxCase{0, 40, 200, 100, 1}, BoxCase{0, 0, 200, 40, 1},
                                            BoxCase{81, 0, 200, 100, 0}, BoxCase{0, 0, 79, 100, 0},
                                            BoxCase{0, 41, 200, 100, 0}, BoxCase{0, 0, 200, 39, 0},
-                                           BoxCase{-8, -8, 80, 40, 1}, BoxCase{200, 0, 80, 100, 0}));
+                                           BoxCase{-8, -8, 80, 40, 1},
+                                           BoxCase{200, 0, 80, 100, 0}));
 
 TEST_F(MouseTest, LocateAtMovesThePointerButNotTheStoredPosition) {
     mouse.Show();

@@ -41,7 +41,8 @@ void check_screen_at_exit() {
         message = message && char_at(col, kCursorRow) == static_cast<std::uint8_t>(kMessage[k]) &&
                   attr_at(col, kCursorRow) == kCallerAttribute;
     }
-    if (!message || console::machine().video().cursor_shape() != expected_shape) _exit(kWrongScreen);
+    if (!message || console::machine().video().cursor_shape() != expected_shape)
+        _exit(kWrongScreen);
 }
 
 // Limits the address space to a little more than is used now, then takes every block the heap
@@ -49,7 +50,8 @@ void check_screen_at_exit() {
 void use_up_the_heap() {
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4 << 20);
+    const rlim_t limit =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4 << 20);
     const rlimit address_space{limit, limit};
     setrlimit(RLIMIT_AS, &address_space);
     // The blocks stay chained from a global, so that the compiler cannot drop them.
@@ -59,8 +61,10 @@ void use_up_the_heap() {
             taken_blocks = block;
         }
     };
-    for (std::size_t size = 1 << 20; size > 1024; size /= 2) take_all(size);
-    for (std::size_t size = 1024; size >= 8; size -= 8) take_all(size);
+    for (std::size_t size = 1 << 20; size > 1024; size /= 2)
+        take_all(size);
+    for (std::size_t size = 1024; size >= 8; size -= 8)
+        take_all(size);
 }
 
 int open_without_memory(bool keep_save_buffer) {
@@ -80,11 +84,15 @@ int open_without_memory(bool keep_save_buffer) {
     return 0;
 }
 
-int no_memory_for_the_screen_save() { return open_without_memory(false); }
-int no_memory_for_the_shadow() { return open_without_memory(true); }
+int no_memory_for_the_screen_save() {
+    return open_without_memory(false);
+}
+int no_memory_for_the_shadow() {
+    return open_without_memory(true);
+}
 
 class OutOfMemory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
 #ifdef LIBRARY_TESTS_UNDER_ASAN
         GTEST_SKIP() << "the address sanitizer's allocator does not give up a null pointer";
@@ -93,12 +101,14 @@ protected:
 };
 
 TEST_F(OutOfMemory, NoScreenSaveEndsTheProgramWithTheCursorHidden) {
-    const auto outcome = testing_support::run_program(no_memory_for_the_screen_save, [](console::HeadlessHost&) {});
+    const auto outcome =
+        testing_support::run_program(no_memory_for_the_screen_save, [](console::HeadlessHost&) {});
     EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
 }
 
 TEST_F(OutOfMemory, NoShadowEndsTheProgramWithTheCursorRestored) {
-    const auto outcome = testing_support::run_program(no_memory_for_the_shadow, [](console::HeadlessHost&) {});
+    const auto outcome =
+        testing_support::run_program(no_memory_for_the_shadow, [](console::HeadlessHost&) {});
     EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-item choices[] = {{" Open file ", 'O', FALSE}, {" Save file ", 'S', FALSE}, {"-", '-', FALSE},
+item choices[] = {{" Open file ", 'O', FALSE},
+                  {" Save file ", 'S', FALSE},
+                  {"-", '-', FALSE},
                   {" Quit ", 'Q', FALSE}};
 
 using Screen = std::array<unsigned char, 80 * 25 * 2>;
@@ -23,14 +25,15 @@ Screen whole_screen() {
 }
 
 class PublicHeader : public ::testing::Test {
-protected:
+  protected:
     PublicHeader() {
         auto headless = std::make_unique<console::HeadlessHost>();
         host = headless.get();
         console::install(std::move(headless));
         mouse = Mouse();
         textattr(0x1F);
-        for (int line = 0; line < 24; ++line) cputs("The quick brown fox jumps over the lazy dog. 0123456789 ");
+        for (int line = 0; line < 24; ++line)
+            cputs("The quick brown fox jumps over the lazy dog. 0123456789 ");
     }
     console::HeadlessHost* host;
 };

@@ -11,12 +11,6 @@ using console::InputEvent;
 using console::clicks::at;
 namespace keys = console::keys;
 
-std::vector<InputEvent> join(std::initializer_list<std::vector<InputEvent>> parts) {
-    std::vector<InputEvent> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 struct MenuSpec {
     item* table;
     int count;
@@ -24,10 +18,10 @@ struct MenuSpec {
     int left, top;
 };
 
-const MenuSpec kQuick{quick_items, 4, VERT, 30, 10};      // items on rows 11-14, columns 32-39
-const MenuSpec kDivided{divided_items, 4, VERT, 10, 5};   // items on rows 6-9, divider on row 7
-const MenuSpec kBar{bar_items, 3, HORZ, 1, 1};            // items at columns 1, 10 and 16
-const MenuSpec kBarAt10{bar_items, 3, HORZ, 10, 4};       // items at columns 10, 19 and 25
+const MenuSpec kQuick{quick_items, 4, VERT, 30, 10};     // items on rows 11-14, columns 32-39
+const MenuSpec kDivided{divided_items, 4, VERT, 10, 5};  // items on rows 6-9, divider on row 7
+const MenuSpec kBar{bar_items, 3, HORZ, 1, 1};           // items at columns 1, 10 and 16
+const MenuSpec kBarAt10{bar_items, 3, HORZ, 10, 4};      // items at columns 10, 19 and 25
 const MenuSpec kCases{case_items, 4, VERT, 5, 5};
 const MenuSpec kDashBar{dash_bar_items, 3, HORZ, 1, 1};
 const MenuSpec kOne{one_item, 1, VERT, 5, 5};
@@ -67,25 +61,34 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"up_wraps_to_last", kQuick, none, join({keys::up(), keys::enter()}), 'E', 3},
         SelectionCase{"arrows_in_one_item_menu", kOne, none,
                       join({keys::up(), keys::down(), keys::enter()}), 'O', 0},
-        SelectionCase{"down_steps_over_divider", kDivided, none, join({keys::down(), keys::enter()}), 'B', 2},
+        SelectionCase{"down_steps_over_divider", kDivided, none,
+                      join({keys::down(), keys::enter()}), 'B', 2},
         SelectionCase{"up_steps_over_divider", kDivided, [](txmenu& m) { m.setopenpos('B'); },
                       join({keys::up(), keys::enter()}), 'A', 0},
         SelectionCase{"horizontal_ignores_up_and_down", kBar, none,
                       join({keys::up(), keys::down(), keys::enter()}), 'O', 0},
-        SelectionCase{"left_wraps_to_last", kBar, none, join({keys::left(), keys::enter()}), 'H', 2},
+        SelectionCase{"left_wraps_to_last", kBar, none, join({keys::left(), keys::enter()}), 'H',
+                      2},
         SelectionCase{"right_moves_on", kBar, none, join({keys::right(), keys::enter()}), 'E', 1},
-        SelectionCase{"vertical_ignores_left_and_right", kQuick, [](txmenu& m) { m.setlr_arrows(ON); },
+        SelectionCase{"vertical_ignores_left_and_right", kQuick,
+                      [](txmenu& m) { m.setlr_arrows(ON); },
                       join({keys::left(), keys::right(), keys::enter()}), '1', 0},
-        SelectionCase{"other_extended_keys_do_nothing", kQuick, none,
-                      join({keys::stroke(0x47), keys::stroke(0x51), keys::stroke(0x3B), keys::enter()}), '1', 0},
-        SelectionCase{"lower_case_key_finds_upper_hotkey", kCases, [](txmenu& m) { m.setopenpos('Q'); },
-                      keys::text("e"), 'E', 0},
-        SelectionCase{"upper_case_key_finds_first_lower_hotkey", kCases, none, keys::text("N"), 'n', 1},
+        SelectionCase{
+            "other_extended_keys_do_nothing", kQuick, none,
+            join({keys::stroke(0x47), keys::stroke(0x51), keys::stroke(0x3B), keys::enter()}), '1',
+            0},
+        SelectionCase{"lower_case_key_finds_upper_hotkey", kCases,
+                      [](txmenu& m) { m.setopenpos('Q'); }, keys::text("e"), 'E', 0},
+        SelectionCase{"upper_case_key_finds_first_lower_hotkey", kCases, none, keys::text("N"), 'n',
+                      1},
         SelectionCase{"dash_is_no_hotkey_in_a_vertical_menu", kDivided, none,
                       join({keys::text("-"), keys::enter()}), 'A', 0},
-        SelectionCase{"dash_is_a_hotkey_in_a_horizontal_menu", kDashBar, none, keys::text("-"), '-', 1},
-        SelectionCase{"unknown_key_is_ignored", kQuick, none, join({keys::text("z9"), keys::enter()}), '1', 0},
-        SelectionCase{"inactive_item_gives_nothing_until_esc", kQuick, [](txmenu& m) { m.makeinactive('2'); },
+        SelectionCase{"dash_is_a_hotkey_in_a_horizontal_menu", kDashBar, none, keys::text("-"), '-',
+                      1},
+        SelectionCase{"unknown_key_is_ignored", kQuick, none,
+                      join({keys::text("z9"), keys::enter()}), '1', 0},
+        SelectionCase{"inactive_item_gives_nothing_until_esc", kQuick,
+                      [](txmenu& m) { m.makeinactive('2'); },
                       join({keys::text("2"), keys::enter(), keys::esc()}), 27, 1},
         SelectionCase{"esc_keeps_current_position_of_entry", kQuick, none,
                       join({keys::down(), keys::down(), keys::esc()}), 27, 0}),
@@ -93,22 +96,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, BlockingSelection,
-    ::testing::Values(
-        SelectionCase{"press_on_an_item", kQuick, none, at(32, 13), '3', 2},
-        SelectionCase{"press_on_the_last_column_of_the_item_area", kQuick, none, at(39, 12), '2', 1},
-        SelectionCase{"press_on_a_divider_row_is_ignored", kDivided, none, join({at(12, 7), keys::enter()}), 'A', 0},
-        SelectionCase{"press_on_the_frame_is_used_up", kQuick, none,
-                      join({at(31, 12), at(35, 10), at(35, 15), at(40, 12), keys::enter()}), '1', 0},
-        SelectionCase{"press_outside_is_used_up", kQuick, none, join({at(70, 20), keys::enter()}), '1', 0},
-        SelectionCase{"press_on_a_frame_row_of_a_bar", kBar, [](txmenu& m) { m.setborderwidth(1); },
-                      at(12, 1), 'E', 1},
-        SelectionCase{"right_button_does_nothing", kQuick, none, join({at(32, 13, RIGHT), keys::enter()}), '1', 0},
-        SelectionCase{"first_cell_of_second_item", kBarAt10, none, at(19, 4), 'E', 1},
-        SelectionCase{"last_cell_of_first_item", kBarAt10, none, at(18, 4), 'O', 0},
-        SelectionCase{"first_row_without_frame", kQuick, [](txmenu& m) { m.setborderwidth(0); },
-                      at(30, 10), '1', 0},
-        SelectionCase{"press_on_inactive_item_then_esc", kQuick, [](txmenu& m) { m.makeinactive('3'); },
-                      join({at(33, 13), keys::esc()}), 27, 2}),
+    ::testing::Values(SelectionCase{"press_on_an_item", kQuick, none, at(32, 13), '3', 2},
+                      SelectionCase{"press_on_the_last_column_of_the_item_area", kQuick, none,
+                                    at(39, 12), '2', 1},
+                      SelectionCase{"press_on_a_divider_row_is_ignored", kDivided, none,
+                                    join({at(12, 7), keys::enter()}), 'A', 0},
+                      SelectionCase{
+                          "press_on_the_frame_is_used_up", kQuick, none,
+                          join({at(31, 12), at(35, 10), at(35, 15), at(40, 12), keys::enter()}),
+                          '1', 0},
+                      SelectionCase{"press_outside_is_used_up", kQuick, none,
+                                    join({at(70, 20), keys::enter()}), '1', 0},
+                      SelectionCase{"press_on_a_frame_row_of_a_bar", kBar,
+                                    [](txmenu& m) { m.setborderwidth(1); }, at(12, 1), 'E', 1},
+                      SelectionCase{"right_button_does_nothing", kQuick, none,
+                                    join({at(32, 13, RIGHT), keys::enter()}), '1', 0},
+                      SelectionCase{"first_cell_of_second_item", kBarAt10, none, at(19, 4), 'E', 1},
+                      SelectionCase{"last_cell_of_first_item", kBarAt10, none, at(18, 4), 'O', 0},
+                      SelectionCase{"first_row_without_frame", kQuick,
+                                    [](txmenu& m) { m.setborderwidth(0); }, at(30, 10), '1', 0},
+                      SelectionCase{"press_on_inactive_item_then_esc", kQuick,
+                                    [](txmenu& m) { m.makeinactive('3'); },
+                                    join({at(33, 13), keys::esc()}), 27, 2}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenuTest, OnlyTheChosenItemKeepsTheBar) {
@@ -140,7 +149,8 @@ TEST_F(MenuTest, BlockingSelectionShowsTheBarOfAMenuBarAndThePointer) {
         expect_attributes(1, 1, 1, attr(0, 2));
         expect_run(2, 1, "O", attr(4, 2));
         expect_attributes(1, 3, 9, attr(0, 2));
-        for (int col = 10; col <= 21; ++col) EXPECT_EQ(attr_at(col, 1) >> 4, 7) << col;
+        for (int col = 10; col <= 21; ++col)
+            EXPECT_EQ(attr_at(col, 1) >> 4, 7) << col;
         EXPECT_TRUE(console::machine().mouse_driver().pointer_shown());
     });
     script(keys::enter());

@@ -10,14 +10,8 @@ namespace {
 using console::InputEvent;
 namespace keys = console::keys;
 
-std::vector<InputEvent> join(std::initializer_list<std::vector<InputEvent>> parts) {
-    std::vector<InputEvent> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 class UnusualTable : public MenuTest {
-protected:
+  protected:
     UnusualTable() {
         fill_screen_with_pattern();
         set_caller_state();
@@ -64,14 +58,14 @@ TEST_P(OffScreen, AMenuWhoseSavedAreaLeavesTheScreenStaysClosed) {
     expect_untouched(m);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, OffScreen,
-                         ::testing::Values(EdgeCase{"right_edge", VERT, 68, 5},  // right 79
-                                           EdgeCase{"bottom_edge", VERT, 10, 22},  // bottom 25
-                                           EdgeCase{"bar_on_last_row", HORZ, 1, 25},
-                                           EdgeCase{"bar_past_last_column", HORZ, 61, 3},  // right 79
-                                           EdgeCase{"column_zero", VERT, 0, 5},
-                                           EdgeCase{"row_zero", HORZ, 5, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, OffScreen,
+    ::testing::Values(EdgeCase{"right_edge", VERT, 68, 5},    // right 79
+                      EdgeCase{"bottom_edge", VERT, 10, 22},  // bottom 25
+                      EdgeCase{"bar_on_last_row", HORZ, 1, 25},
+                      EdgeCase{"bar_past_last_column", HORZ, 61, 3},  // right 79
+                      EdgeCase{"column_zero", VERT, 0, 5}, EdgeCase{"row_zero", HORZ, 5, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UnusualTable, AnOpenMenuKeepsItsSizeUntilItCloses) {
     test_menu m(30, 10, 2, edge_items, VERT, nullptr);
@@ -124,9 +118,11 @@ TEST_P(DividerEnds, TheBarStaysOnSelectableItems) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, DividerEnds,
     ::testing::Values(StepCase{"down_over_two_dividers", join({keys::down(), keys::enter()}), 'B'},
-                      StepCase{"down_wraps_over_both_ends", join({keys::down(), keys::down(), keys::enter()}), 'A'},
+                      StepCase{"down_wraps_over_both_ends",
+                               join({keys::down(), keys::down(), keys::enter()}), 'A'},
                       StepCase{"up_wraps_over_both_ends", join({keys::up(), keys::enter()}), 'B'},
-                      StepCase{"up_over_two_dividers", join({keys::up(), keys::up(), keys::enter()}), 'A'}),
+                      StepCase{"up_over_two_dividers",
+                               join({keys::up(), keys::up(), keys::enter()}), 'A'}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenuTest, DividerEndsWithTheOneKeySelection) {

@@ -57,7 +57,8 @@ void ModeScanner::dispatch(char final_byte) {
     const char leader = parameters_.front();
     const std::string_view rest = std::string_view(parameters_).substr(1);
     if (leader == '?' && (final_byte == 'h' || final_byte == 'l')) {
-        for (const int mode : numbers(rest, 0)) private_modes_[mode] = final_byte == 'h';
+        for (const int mode : numbers(rest, 0))
+            private_modes_[mode] = final_byte == 'h';
     } else if (leader == '>' && final_byte == 'u') {
         ++kitty_depth_;
     } else if (leader == '<' && final_byte == 'u') {

@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class ModeScanner {
-public:
+  public:
     // Sequences may be split across calls.
     void feed(std::string_view bytes);
 
@@ -26,7 +26,7 @@ public:
     // xterm's modifyOtherKeys level (CSI > 4 ; level m; CSI > 4 m or CSI > 4 n reset it).
     int modify_other_keys() const { return modify_other_keys_; }
 
-private:
+  private:
     void dispatch(char final_byte);
 
     enum class State { ground, escape, csi };

@@ -40,13 +40,15 @@ std::vector<std::string> program_environment(const PtyOptions& options) {
         const std::string_view text(*entry);
         const std::string_view name = text.substr(0, text.find('='));
         bool overridden = false;
-        for (const auto& [key, value] : overrides) overridden = overridden || key == name;
+        for (const auto& [key, value] : overrides)
+            overridden = overridden || key == name;
         if (!overridden) result.emplace_back(text);
     }
     for (std::size_t i = 0; i < overrides.size(); ++i) {
         const auto& [key, value] = overrides[i];
         bool later = false;
-        for (std::size_t j = i + 1; j < overrides.size(); ++j) later = later || overrides[j].first == key;
+        for (std::size_t j = i + 1; j < overrides.size(); ++j)
+            later = later || overrides[j].first == key;
         if (!later && value) result.push_back(key + "=" + *value);
     }
     return result;
@@ -54,7 +56,8 @@ std::vector<std::string> program_environment(const PtyOptions& options) {
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
-    for (auto& s : strings) result.push_back(s.data());
+    for (auto& s : strings)
+        result.push_back(s.data());
     result.push_back(nullptr);
     return result;
 }
@@ -86,8 +89,7 @@ void set_disposition(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-[[noreturn]] void run_job(char* const argv[], char* const envp[],
-                          bool stdin_from_null) {
+[[noreturn]] void run_job(char* const argv[], char* const envp[], bool stdin_from_null) {
     // In the foreground before the program starts, so its first read of the terminal is allowed.
     setpgid(0, 0);
     tcsetpgrp(1, getpid());
@@ -104,8 +106,8 @@ void set_disposition(int signal, void (*handler)(int)) {
     _exit(127);
 }
 
-[[noreturn]] void run_leader(const char* slave, int reports, char* const argv[],
-                             char* const envp[], const PtyOptions& options) {
+[[noreturn]] void run_leader(const char* slave, int reports, char* const argv[], char* const envp[],
+                             const PtyOptions& options) {
     setsid();
     const int tty = ::open(slave, O_RDWR);  // the first terminal a session leader opens is its own
     if (tty < 0) _exit(126);
@@ -176,10 +178,11 @@ PtySession::PtySession(std::vector<std::string> argv, PtyOptions options)
     if (leader_fd_ < 0) fail("pidfd_open");
     std::size_t got = 0;
     while (got < sizeof program_) {
-        const ssize_t n = ::read(reports_, reinterpret_cast<char*>(&program_) + got,
-                                 sizeof program_ - got);
+        const ssize_t n =
+            ::read(reports_, reinterpret_cast<char*>(&program_) + got, sizeof program_ - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw std::runtime_error("the pty's session leader failed to start the program");
+        if (n <= 0)
+            throw std::runtime_error("the pty's session leader failed to start the program");
         got += static_cast<std::size_t>(n);
     }
     fcntl(reports_, F_SETFL, O_NONBLOCK);
@@ -224,7 +227,8 @@ std::size_t PtySession::step(milliseconds timeout) {
     nfds_t count = 0;
     const bool output_open = !closed_ && master_ >= 0;
     if (output_open) {
-        fds[count++] = {master_, static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)), 0};
+        fds[count++] = {master_,
+                        static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)), 0};
     }
     if (reports_ >= 0) fds[count++] = {reports_, POLLIN, 0};
     if (!exit_status_) fds[count++] = {leader_fd_, POLLIN, 0};
@@ -268,6 +272,8 @@ void PtySession::read_reports() {
         const ssize_t n = ::read(reports_, &event, 1);
         if (n == 1) {
             stopped_ = event == 'S';
+            // Take in what the program wrote before it stopped.
+            if (stopped_ && !closed_ && master_ >= 0) read_output();
         } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
             ::close(reports_);
             reports_ = -1;
@@ -282,8 +288,13 @@ void PtySession::reap() {
     if (waitpid(leader_, &status, WNOHANG) != leader_) return;
     exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     stopped_ = false;
-    // What the program wrote last is still in the pty.
-    if (!closed_ && master_ >= 0) read_output();
+    // What the program wrote last may still be on its way through the pty; the master reads
+    // it all before it reports the closed side with EIO.
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    while (!closed_ && master_ >= 0 && Clock::now() < deadline) {
+        pollfd fd{master_, POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(remaining_until(deadline).count())) > 0) read_output();
+    }
 }
 
 bool PtySession::wait_until(const std::function<bool(const VtScreen&)>& done,
@@ -305,8 +316,8 @@ bool PtySession::wait_quiet(milliseconds quiet, milliseconds timeout) {
     auto silent_since = Clock::now();
     while (Clock::now() < deadline) {
         if (Clock::now() - silent_since >= quiet) return true;
-        const auto wait = std::min(remaining_until(deadline),
-                                   remaining_until(silent_since + quiet));
+        const auto wait =
+            std::min(remaining_until(deadline), remaining_until(silent_since + quiet));
         if (step(wait) > 0) silent_since = Clock::now();
         if (closed_ && exit_status_) return true;
     }
@@ -324,7 +335,8 @@ std::size_t PtySession::pump(milliseconds timeout) {
 
 std::optional<int> PtySession::wait_exit(milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
-    while (!exit_status_ && Clock::now() < deadline) step(remaining_until(deadline));
+    while (!exit_status_ && Clock::now() < deadline)
+        step(remaining_until(deadline));
     return exit_status_;
 }
 
@@ -358,7 +370,8 @@ struct termios PtySession::termios() const {
 std::string termios_difference(const struct termios& expected, const struct termios& actual) {
     std::ostringstream out;
     const auto flags = [&out](const char* name, tcflag_t want, tcflag_t got) {
-        if (want != got) out << name << " " << std::hex << want << " became " << got << std::dec << "; ";
+        if (want != got)
+            out << name << " " << std::hex << want << " became " << got << std::dec << "; ";
     };
     flags("c_iflag", expected.c_iflag, actual.c_iflag);
     flags("c_oflag", expected.c_oflag, actual.c_oflag);
@@ -366,8 +379,8 @@ std::string termios_difference(const struct termios& expected, const struct term
     flags("c_lflag", expected.c_lflag, actual.c_lflag);
     for (std::size_t i = 0; i < NCCS; ++i) {
         if (expected.c_cc[i] != actual.c_cc[i]) {
-            out << "c_cc[" << i << "] " << int{expected.c_cc[i]} << " became " << int{actual.c_cc[i]}
-                << "; ";
+            out << "c_cc[" << i << "] " << int{expected.c_cc[i]} << " became "
+                << int{actual.c_cc[i]} << "; ";
         }
     }
     if (cfgetispeed(&expected) != cfgetispeed(&actual) ||

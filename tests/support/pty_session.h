@@ -41,7 +41,7 @@ struct PtyOptions {
 };
 
 class PtySession {
-public:
+  public:
     // Starts argv[0] (a path) with the arguments argv[1...]. Throws std::runtime_error when
     // the pty or the processes cannot be made; a program that cannot be executed ends with
     // status 127.
@@ -71,8 +71,10 @@ public:
     // The program's exit status, or 128 + the signal that ended it; empty on timeout. Output
     // is read meanwhile, so the program never blocks on a full pty.
     std::optional<int> wait_exit(milliseconds timeout);
-    // Whether the program is stopped (job control), waiting up to `timeout` for it.
+    // Whether the program is stopped (job control), waiting up to `timeout` for it. What it
+    // wrote just before stopping may still be on its way: wait_until what it should show.
     bool wait_stopped(milliseconds timeout);
+    // As last reported; the report of a continue may come after the program's first output.
     bool stopped() const { return stopped_; }
     bool running() const { return !exit_status_; }
 
@@ -92,7 +94,7 @@ public:
     struct termios termios() const;
     const struct termios& initial_termios() const { return initial_termios_; }
 
-private:
+  private:
     // Waits up to `timeout` for anything (output, a job-control report, the end of the
     // program) and takes it in; the number of output bytes read.
     std::size_t step(milliseconds timeout);
@@ -103,7 +105,7 @@ private:
 
     VtScreen screen_;
     int master_ = -1;
-    int reports_ = -1;  // the stand-in shell's pipe: the program's pid, then 'S'top / 'C'ont
+    int reports_ = -1;    // the stand-in shell's pipe: the program's pid, then 'S'top / 'C'ont
     int leader_fd_ = -1;  // pidfd of the stand-in shell
     pid_t leader_ = -1;   // the stand-in shell, session leader of the pty
     pid_t program_ = -1;  // the program under test

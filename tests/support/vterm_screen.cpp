@@ -3,8 +3,8 @@
 #include <vterm.h>
 
 #include <sstream>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/support/mode_scanner.h"
 
@@ -43,11 +43,10 @@ struct VtScreen::Impl {
                 modes.alt_screen = value->boolean;
                 break;
             case VTERM_PROP_CURSORSHAPE:
-                modes.cursor_shape = value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE
-                                         ? CursorShape::underline
-                                     : value->number == VTERM_PROP_CURSORSHAPE_BAR_LEFT
-                                         ? CursorShape::bar
-                                         : CursorShape::block;
+                modes.cursor_shape =
+                    value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE  ? CursorShape::underline
+                    : value->number == VTERM_PROP_CURSORSHAPE_BAR_LEFT ? CursorShape::bar
+                                                                       : CursorShape::block;
                 break;
             case VTERM_PROP_MOUSE:
                 modes.mouse = static_cast<MouseTracking>(value->number);
@@ -114,7 +113,9 @@ void VtScreen::feed(std::string_view bytes) {
     modes.changed_private_modes = impl_->scanner.changed_private_modes();
 }
 
-void VtScreen::set_reply_sink(ReplySink sink) { impl_->reply_sink = std::move(sink); }
+void VtScreen::set_reply_sink(ReplySink sink) {
+    impl_->reply_sink = std::move(sink);
+}
 
 void VtScreen::resize(int cols, int rows) {
     impl_->cols = cols;
@@ -122,8 +123,12 @@ void VtScreen::resize(int cols, int rows) {
     vterm_set_size(impl_->vt, rows, cols);
 }
 
-int VtScreen::cols() const { return impl_->cols; }
-int VtScreen::rows() const { return impl_->rows; }
+int VtScreen::cols() const {
+    return impl_->cols;
+}
+int VtScreen::rows() const {
+    return impl_->rows;
+}
 
 VtCell VtScreen::cell(int col, int row) const {
     if (col < 1 || col > impl_->cols || row < 1 || row > impl_->rows) {
@@ -144,11 +149,14 @@ VtCell VtScreen::cell(int col, int row) const {
 
 std::u32string VtScreen::row(int row) const {
     std::u32string text;
-    for (int col = 1; col <= impl_->cols; ++col) text += cell(col, row).ch;
+    for (int col = 1; col <= impl_->cols; ++col)
+        text += cell(col, row).ch;
     return text;
 }
 
-std::string VtScreen::row_utf8(int row) const { return to_utf8(this->row(row)); }
+std::string VtScreen::row_utf8(int row) const {
+    return to_utf8(this->row(row));
+}
 
 std::string VtScreen::text() const {
     std::string all;
@@ -172,7 +180,9 @@ VtScreen::Position VtScreen::cursor() const {
     return Position{.col = pos.col + 1, .row = pos.row + 1};
 }
 
-const VtModes& VtScreen::modes() const { return impl_->modes; }
+const VtModes& VtScreen::modes() const {
+    return impl_->modes;
+}
 
 VtCell VtScreen::pen() const {
     const VTermState* state = vterm_obtain_state(impl_->vt);
@@ -197,7 +207,9 @@ std::optional<bool> VtScreen::private_mode(int mode) const {
     return impl_->scanner.private_mode(mode);
 }
 
-long VtScreen::take_damaged_cells() { return std::exchange(impl_->damaged_cells, 0); }
+long VtScreen::take_damaged_cells() {
+    return std::exchange(impl_->damaged_cells, 0);
+}
 
 std::string describe(const VtModes& modes) {
     std::ostringstream out;
@@ -209,7 +221,8 @@ std::string describe(const VtModes& modes) {
         << " bracketed_paste=" << modes.bracketed_paste << " focus_events=" << modes.focus_events
         << " kitty_keyboard_depth=" << modes.kitty_keyboard_depth
         << " modify_other_keys=" << modes.modify_other_keys << " changed_private_modes=";
-    for (const int mode : modes.changed_private_modes) out << mode << ",";
+    for (const int mode : modes.changed_private_modes)
+        out << mode << ",";
     return out.str();
 }
 

@@ -18,7 +18,7 @@ inline constexpr int kDefaultColor = -1;  // the terminal's own default (SGR 39 
 inline constexpr int kOtherColor = -2;    // a 256-colour index above 15 or a direct RGB colour
 
 struct VtCell {
-    char32_t ch = U' ';  // the cell's first code point; an untouched cell reads as a blank
+    char32_t ch = U' ';      // the cell's first code point; an untouched cell reads as a blank
     int fg = kDefaultColor;  // 0-15, or one of the two constants above
     int bg = kDefaultColor;
     bool bold = false;
@@ -38,11 +38,11 @@ struct VtModes {
     bool cursor_blink = true;
     CursorShape cursor_shape = CursorShape::block;
     MouseTracking mouse = MouseTracking::off;
-    bool mouse_sgr = false;          // 1006: mouse reports in SGR form
-    bool autowrap = true;            // 7
-    bool application_cursor = false; // 1: arrows as SS3
-    bool bracketed_paste = false;    // 2004
-    bool focus_events = false;       // 1004
+    bool mouse_sgr = false;           // 1006: mouse reports in SGR form
+    bool autowrap = true;             // 7
+    bool application_cursor = false;  // 1: arrows as SS3
+    bool bracketed_paste = false;     // 2004
+    bool focus_events = false;        // 1004
     // Entries the kitty keyboard protocol's stack holds (pushes minus pops, never below 0).
     int kitty_keyboard_depth = 0;
     int modify_other_keys = 0;  // xterm's CSI > 4 ; level m
@@ -56,7 +56,7 @@ struct VtModes {
 std::string describe(const VtModes& modes);
 
 class VtScreen {
-public:
+  public:
     // Where the terminal's replies (to Device Attributes, cursor position reports...) go.
     using ReplySink = std::function<void(std::string_view)>;
 
@@ -97,7 +97,7 @@ public:
     // Cells redrawn since the last call (libvterm's damage), e.g. to see a full redraw.
     long take_damaged_cells();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -22,7 +22,8 @@ PtyOptions with(bool PtyOptions::*flag, bool value) {
 }
 
 TEST(PtySession, ScreenShowsTextAndPaletteColours) {
-    PtySession session = shell(R"(printf '\033[2J\033[H\033[31;102mred\033[0m \342\224\200\033[5;7mX')");
+    PtySession session =
+        shell(R"(printf '\033[2J\033[H\033[31;102mred\033[0m \342\224\200\033[5;7mX')");
     ASSERT_EQ(session.wait_exit(kPatience), 0);
     const VtCell red = session.screen().cell(1, 1);
     EXPECT_EQ(red.ch, U'r');
@@ -61,11 +62,11 @@ TEST(PtySession, KillSignalsTheProgram) {
 }
 
 TEST(PtySession, ModesFollowWhatTheProgramSwitched) {
-    PtySession session =
-        shell(R"(printf '\033[?1049h\033[?25l\033[?1002h\033[?1006h\033[?7l\033[>1u\033[>5u'; read x;)"
-              R"(printf '\033[<2u\033[?7h\033[?1006l\033[?1002l\033[?25h\033[?1049l'; read x)");
-    ASSERT_TRUE(session.wait_until([](const VtScreen& s) { return s.modes().kitty_keyboard_depth == 2; },
-                                   kPatience));
+    PtySession session = shell(
+        R"(printf '\033[?1049h\033[?25l\033[?1002h\033[?1006h\033[?7l\033[>1u\033[>5u'; read x;)"
+        R"(printf '\033[<2u\033[?7h\033[?1006l\033[?1002l\033[?25h\033[?1049l'; read x)");
+    ASSERT_TRUE(session.wait_until(
+        [](const VtScreen& s) { return s.modes().kitty_keyboard_depth == 2; }, kPatience));
     const VtModes on = session.screen().modes();
     EXPECT_TRUE(on.alt_screen);
     EXPECT_FALSE(on.cursor_visible);
@@ -74,7 +75,8 @@ TEST(PtySession, ModesFollowWhatTheProgramSwitched) {
     EXPECT_FALSE(on.autowrap);
     EXPECT_EQ(on.changed_private_modes, (std::vector<int>{7, 25, 1002, 1006, 1049}));
     session.send("\n");
-    ASSERT_TRUE(session.wait_until([](const VtScreen& s) { return !s.modes().alt_screen; }, kPatience));
+    ASSERT_TRUE(
+        session.wait_until([](const VtScreen& s) { return !s.modes().alt_screen; }, kPatience));
     EXPECT_EQ(session.screen().modes(), VtModes{}) << describe(session.screen().modes());
     EXPECT_EQ(session.screen().private_mode(1002), false);
     EXPECT_EQ(session.screen().private_mode(1003), std::nullopt);
@@ -112,8 +114,8 @@ TEST(PtySession, JobControlStopsAndContinuesTheProgram) {
     EXPECT_FALSE(session.screen().contains("resumed"));
     session.kill(SIGCONT);
     EXPECT_TRUE(session.wait_for_text("resumed", kPatience));
-    EXPECT_FALSE(session.stopped());
     EXPECT_EQ(session.wait_exit(kPatience), 0);
+    EXPECT_FALSE(session.stopped());
 }
 
 TEST(PtySession, HangupEndsTheProgramBySignalOrByEndOfInput) {
@@ -123,7 +125,8 @@ TEST(PtySession, HangupEndsTheProgramBySignalOrByEndOfInput) {
     EXPECT_EQ(signalled.wait_exit(kPatience), 128 + SIGHUP);
     EXPECT_TRUE(signalled.screen().contains("ready"));
 
-    PtySession unsignalled = shell("echo ready; read x; exit 5", with(&PtyOptions::forward_hangup, false));
+    PtySession unsignalled =
+        shell("echo ready; read x; exit 5", with(&PtyOptions::forward_hangup, false));
     ASSERT_TRUE(unsignalled.wait_for_text("ready", kPatience));
     unsignalled.hangup();
     EXPECT_EQ(unsignalled.wait_exit(kPatience), 5);
@@ -133,17 +136,19 @@ TEST(PtySession, EnvironmentAndStandardInput) {
     PtyOptions options;
     options.env = {{"LC_ALL", "C"}, {"PICKWELL_PROBE", "yes"}, {"LANG", std::nullopt}};
     PtySession env = shell(R"(echo "[$TERM|$LC_ALL|${LANG-unset}|$PICKWELL_PROBE]")", options);
-    EXPECT_TRUE(env.wait_for_text("[xterm-256color|C|unset|yes]", kPatience)) << env.screen().text();
+    EXPECT_TRUE(env.wait_for_text("[xterm-256color|C|unset|yes]", kPatience))
+        << env.screen().text();
 
-    PtySession redirected =
-        shell("[ -t 0 ] || echo stdin-null; [ -t 1 ] && echo stdout-tty", with(&PtyOptions::stdin_from_null, true));
+    PtySession redirected = shell("[ -t 0 ] || echo stdin-null; [ -t 1 ] && echo stdout-tty",
+                                  with(&PtyOptions::stdin_from_null, true));
     ASSERT_EQ(redirected.wait_exit(kPatience), 0);
     EXPECT_TRUE(redirected.screen().contains("stdin-null"));
     EXPECT_TRUE(redirected.screen().contains("stdout-tty"));
 }
 
 TEST(PtySession, ResizeReachesTheProgram) {
-    PtySession session = shell(R"(trap 'stty size' WINCH; stty size; while :; do sleep 0.02; done)");
+    PtySession session =
+        shell(R"(trap 'stty size' WINCH; stty size; while :; do sleep 0.02; done)");
     ASSERT_TRUE(session.wait_for_text("25 80", kPatience));
     session.resize(100, 30);
     EXPECT_TRUE(session.wait_for_text("30 100", kPatience)) << session.screen().text();
@@ -171,11 +176,11 @@ TEST(ModeScanner, FollowsModesAcrossSplitWrites) {
         {{"\x1b[?10", "49;1006h", "\x1b[?1049l"}, 1049, false, 0},
         {{"\x1b[?1000;1006h"}, 1006, true, 0},
         {{"\x1b", "[?25l"}, 25, false, 0},
-        {{"\x1b[25l"}, 25, std::nullopt, 0},        // an ANSI mode, not a private one
-        {{"\x1b[?1\x1b[?7l"}, 7, false, 0},         // a sequence cut short by the next one
+        {{"\x1b[25l"}, 25, std::nullopt, 0},  // an ANSI mode, not a private one
+        {{"\x1b[?1\x1b[?7l"}, 7, false, 0},   // a sequence cut short by the next one
         {{"\x1b[>1u\x1b[>31u\x1b[<u"}, 0, std::nullopt, 1},
-        {{"\x1b[>1u\x1b[<5u"}, 0, std::nullopt, 0},  // popping more than was pushed
-        {{"\x1b[?u\x1b[=3;1u"}, 0, std::nullopt, 0}, // a query and a flag change push nothing
+        {{"\x1b[>1u\x1b[<5u"}, 0, std::nullopt, 0},   // popping more than was pushed
+        {{"\x1b[?u\x1b[=3;1u"}, 0, std::nullopt, 0},  // a query and a flag change push nothing
         {{"\x1b[>4;2m"}, 0, std::nullopt, 0, 2},
         {{"\x1b[>4;1m\x1b[>4m"}, 0, std::nullopt, 0, 0},
         {{"\x1b[>4;1m\x1b[>4n"}, 0, std::nullopt, 0, 0},
@@ -183,10 +188,13 @@ TEST(ModeScanner, FollowsModesAcrossSplitWrites) {
     };
     for (const Case& c : cases) {
         ModeScanner scanner;
-        for (const std::string& write : c.writes) scanner.feed(write);
+        for (const std::string& write : c.writes)
+            scanner.feed(write);
         EXPECT_EQ(scanner.private_mode(c.mode), c.state) << testing::PrintToString(c.writes);
-        EXPECT_EQ(scanner.kitty_keyboard_depth(), c.kitty_depth) << testing::PrintToString(c.writes);
-        EXPECT_EQ(scanner.modify_other_keys(), c.modify_other_keys) << testing::PrintToString(c.writes);
+        EXPECT_EQ(scanner.kitty_keyboard_depth(), c.kitty_depth)
+            << testing::PrintToString(c.writes);
+        EXPECT_EQ(scanner.modify_other_keys(), c.modify_other_keys)
+            << testing::PrintToString(c.writes);
     }
 }
 

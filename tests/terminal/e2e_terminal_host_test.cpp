@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -27,11 +26,15 @@ constexpr std::string_view kPrompt = "$ screen_program";
 // ANSI colour numbers of the BIOS colours 0-7 (blue is 1 on the PC, 4 in ANSI).
 constexpr int kAnsiOfBios[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-int ansi_colour(int bios) { return kAnsiOfBios[bios & 7] + (bios & 8); }
+int ansi_colour(int bios) {
+    return kAnsiOfBios[bios & 7] + (bios & 8);
+}
 
 using GlyphOf = char32_t (*)(std::uint8_t);
 
-char32_t unicode_glyph(std::uint8_t b) { return console::terminal::cp437_to_unicode(b); }
+char32_t unicode_glyph(std::uint8_t b) {
+    return console::terminal::cp437_to_unicode(b);
+}
 char32_t ascii_glyph(std::uint8_t b) {
     return static_cast<char32_t>(console::terminal::ascii_stand_in(b));
 }
@@ -52,8 +55,8 @@ std::string screen_difference(const VtScreen& screen, const ScreenDump& dump, Gl
                 out << "(" << col << "," << row << ") byte " << int{dump.char_at(col, row)}
                     << " attr " << int{attr} << " shows U+" << std::hex
                     << static_cast<std::uint32_t>(cell.ch) << std::dec << " fg " << cell.fg
-                    << " bg " << cell.bg << " blink " << cell.blink << " reverse "
-                    << cell.reverse << "; ";
+                    << " bg " << cell.bg << " blink " << cell.blink << " reverse " << cell.reverse
+                    << "; ";
             }
         }
     }
@@ -72,7 +75,7 @@ std::string screen_difference(const VtScreen& screen, const ScreenDump& dump, Gl
 
 // The screen program in a pty, with a directory of its own for its dumps.
 class ScreenProgram {
-public:
+  public:
     explicit ScreenProgram(unsigned seed, PtyOptions options = {}, GlyphOf glyph = unicode_glyph)
         : directory_(make_directory()),
           dump_path_(directory_ + "/screen.dump"),
@@ -103,7 +106,7 @@ public:
                screen_difference(session_.screen(), *dump, glyph_);
     }
 
-private:
+  private:
     static std::string make_directory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "screen-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -125,6 +128,12 @@ PtyOptions silent_terminal() {
 // Everything the host switches on is off again and the main screen is back as it was.
 void expect_terminal_restored(ScreenProgram& program) {
     PtySession& session = program.session();
+    session.wait_until(
+        [](const VtScreen& screen) {
+            return screen.modes() == VtModes{} && screen.pen() == VtCell{} &&
+                   screen.row_utf8(1).starts_with(kPrompt);
+        },
+        kPromptly);
     EXPECT_EQ(termios_difference(session.initial_termios(), session.termios()), "");
     EXPECT_EQ(program.screen().modes(), VtModes{}) << describe(program.screen().modes());
     EXPECT_EQ(program.screen().pen(), VtCell{});
@@ -179,6 +188,7 @@ struct ExitPath {
     const char* name;
     std::function<void(PtySession&)> trigger;
     int status;
+    friend void PrintTo(const ExitPath& path, std::ostream* out) { *out << path.name; }
 };
 
 std::function<void(PtySession&)> typing(std::string bytes) {
@@ -231,9 +241,8 @@ TEST_P(TerminalHostSuspend, RestoresTheTerminalAndRedrawsOnContinue) {
     // The shell's own output meanwhile, and a terminal that clears the alternate screen when it
     // is entered: only a full redraw brings the picture back.
     program.screen().feed("[1]+ Stopped\r\n$ fg\r\n\x1b[?1049h\x1b[2J\x1b[?1049l");
-    const std::size_t mark = program.session().output().size();
     program.session().kill(SIGCONT);
-    EXPECT_TRUE(program.shows_step(0)) << program.difference() << "DEBUG stopped=" << program.session().stopped() << " bytes=" << program.session().output().size() - mark << " " << [&]{ std::ifstream st("/proc/" + std::to_string(program.session().pid()) + "/stat"); std::string l; std::getline(st, l); std::ifstream w("/proc/" + std::to_string(program.session().pid()) + "/wchan"); std::string wc; std::getline(w, wc); std::ifstream k("/proc/" + std::to_string(program.session().pid()) + "/stack"); std::string ks((std::istreambuf_iterator<char>(k)), {}); return l.substr(0, 60) + " wchan=" + wc + " " + ks; }();
+    ASSERT_TRUE(program.shows_step(0)) << program.difference();
     EXPECT_TRUE(program.screen().modes().alt_screen);
     program.session().send("n");
     EXPECT_TRUE(program.shows_step(1)) << program.difference();

@@ -31,27 +31,28 @@ testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
         for (int col = 0; col < kScreenWidth; ++col) {
             const Cell& cell = image.at(col, row);
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
-            if (seen.ch != cp437_to_unicode(cell.ch) ||
-                seen.fg != ansi_colour(cell.attr & 0x0F) ||
+            if (seen.ch != cp437_to_unicode(cell.ch) || seen.fg != ansi_colour(cell.attr & 0x0F) ||
                 seen.bg != ansi_colour((cell.attr >> 4) & 0x07) ||
                 seen.blink != ((cell.attr & 0x80) != 0)) {
                 return testing::AssertionFailure()
-                       << "cell (" << col << ", " << row << ") of byte " << int(cell.ch)
-                       << " attr " << int(cell.attr) << " shows code point " << int(seen.ch)
-                       << " fg " << seen.fg << " bg " << seen.bg;
+                       << "cell (" << col << ", " << row << ") of byte " << int(cell.ch) << " attr "
+                       << int(cell.attr) << " shows code point " << int(seen.ch) << " fg "
+                       << seen.fg << " bg " << seen.bg;
             }
         }
     }
     const bool visible = image.cursor_style != CursorStyle::hidden;
-    if (vt.modes().cursor_visible != visible) return testing::AssertionFailure() << "cursor visibility";
+    if (vt.modes().cursor_visible != visible)
+        return testing::AssertionFailure() << "cursor visibility";
     if (visible && vt.cursor() != VtScreen::Position{image.cursor.col + 1, image.cursor.row + 1}) {
-        return testing::AssertionFailure() << "cursor at " << vt.cursor().col << "," << vt.cursor().row;
+        return testing::AssertionFailure()
+               << "cursor at " << vt.cursor().col << "," << vt.cursor().row;
     }
     return testing::AssertionSuccess();
 }
 
 class FrameWriterTest : public testing::Test {
-protected:
+  protected:
     std::string show(const ScreenImage& image) {
         std::string bytes = writer.update(image);
         vt.feed(bytes);
@@ -104,7 +105,8 @@ class FrameChanges : public FrameWriterTest, public testing::WithParamInterface<
 TEST_P(FrameChanges, SendOnlyTheChangedCells) {
     ScreenImage image = blank_screen();
     show(image);
-    for (const Change& change : GetParam().changes) image.at(change.col, change.row) = change.cell;
+    for (const Change& change : GetParam().changes)
+        image.at(change.col, change.row) = change.cell;
     EXPECT_EQ(show(image), GetParam().expected);
     EXPECT_TRUE(shows(vt, image));
 }
@@ -115,12 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"one", {{10, 5, {'A', 0x07}}}, "\x1b[6;11HA"},
         ChangeCase{"adjacent", {{10, 5, {'A', 0x07}}, {11, 5, {'B', 0x07}}}, "\x1b[6;11HAB"},
         ChangeCase{"gap_rewritten", {{10, 5, {'A', 0x07}}, {12, 5, {'B', 0x07}}}, "\x1b[6;11HA B"},
-        ChangeCase{"gap_skipped", {{10, 5, {'A', 0x07}}, {16, 5, {'B', 0x07}}}, "\x1b[6;11HA\x1b[5CB"},
+        ChangeCase{
+            "gap_skipped", {{10, 5, {'A', 0x07}}, {16, 5, {'B', 0x07}}}, "\x1b[6;11HA\x1b[5CB"},
         ChangeCase{"colour", {{10, 5, {'A', 0x1F}}}, "\x1b[6;11H\x1b[97;44mA"},
         ChangeCase{"attribute_run",
                    {{10, 5, {'A', 0x1F}}, {11, 5, {'B', 0x1F}}, {12, 5, {'C', 0x07}}},
                    "\x1b[6;11H\x1b[97;44mAB\x1b[37;40mC"},
-        ChangeCase{"blink", {{10, 5, {'A', 0x87}}, {11, 5, {'B', 0x07}}}, "\x1b[6;11H\x1b[5mA\x1b[25mB"},
+        ChangeCase{
+            "blink", {{10, 5, {'A', 0x87}}, {11, 5, {'B', 0x07}}}, "\x1b[6;11H\x1b[5mA\x1b[25mB"},
         ChangeCase{"next_row", {{79, 5, {'A', 0x07}}, {0, 6, {'B', 0x07}}}, "\x1b[6;80HA\n\rB"},
         // Control-range bytes are glyphs: 27 is the left arrow, 13 a note, 0 a blank.
         ChangeCase{"control_glyphs",
@@ -131,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameWriterTest, TenCellsOnOneRow) {
     ScreenImage image = blank_screen();
     show(image);
-    for (int col = 30; col < 40; ++col) image.at(col, 12) = {'x', 0x70};
+    for (int col = 30; col < 40; ++col)
+        image.at(col, 12) = {'x', 0x70};
     EXPECT_EQ(show(image), "\x1b[13;31H\x1b[30;47mxxxxxxxxxx");
 }
 
@@ -183,14 +188,17 @@ TEST_P(RandomFrames, TerminalShowsEveryFrame) {
     VtScreen vt(GetParam().col, GetParam().row);
     FrameWriter writer({.utf8 = true});
     std::mt19937 random(1234);
-    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto pick = [&random](int n) {
+        return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
     ScreenImage image = blank_screen();
     for (int frame = 0; frame < 300; ++frame) {
         const int changes = pick(4) == 0 ? pick(400) : pick(12);
         for (int i = 0; i < changes; ++i) {
             const int col = pick(kScreenWidth);
             const int row = pick(kScreenHeight);
-            image.at(col, row) = {static_cast<std::uint8_t>(pick(256)), static_cast<std::uint8_t>(pick(256))};
+            image.at(col, row) = {static_cast<std::uint8_t>(pick(256)),
+                                  static_cast<std::uint8_t>(pick(256))};
         }
         image.cursor = {pick(kScreenWidth), pick(kScreenHeight)};
         image.cursor_style = static_cast<CursorStyle>(pick(3));
@@ -233,8 +241,10 @@ TEST(ScreenImage, PointerInvertsTheAttributeOfItsCell) {
 
 TEST(ScreenImage, PointerOutsideTheScreenIsNotDrawn) {
     VideoMemory video;
-    for (const CellPosition outside : {CellPosition{80, 0}, CellPosition{0, 25}, CellPosition{-1, 3}}) {
-        EXPECT_EQ(image_of(Frame{video, outside}).cells, image_of(Frame{video, std::nullopt}).cells);
+    for (const CellPosition outside :
+         {CellPosition{80, 0}, CellPosition{0, 25}, CellPosition{-1, 3}}) {
+        EXPECT_EQ(image_of(Frame{video, outside}).cells,
+                  image_of(Frame{video, std::nullopt}).cells);
     }
 }
 

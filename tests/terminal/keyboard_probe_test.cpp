@@ -27,7 +27,8 @@ TEST_P(Probe, DecidesFromTheReplies) {
     KeyboardProbe probe;
     EXPECT_TRUE(probe.awaiting_answer());
     std::vector<std::optional<KeyboardProtocol>> decisions;
-    for (const TerminalReply& reply : GetParam().replies) decisions.push_back(probe.take(reply));
+    for (const TerminalReply& reply : GetParam().replies)
+        decisions.push_back(probe.take(reply));
     EXPECT_EQ(decisions, GetParam().decisions);
     EXPECT_EQ(probe.awaiting_answer(), GetParam().awaiting_after);
 }
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"other_mode", {kOtherMode, kAttributes}, {none, none}, false},
         ProbeCase{"silent_so_far", {kCursor}, {none}, true},
         // Replies after the answer were not asked for.
-        ProbeCase{"late", {kAttributes, kKitty, kWin32Known, kAttributes}, {none, none, none, none}, false},
+        ProbeCase{"late",
+                  {kAttributes, kKitty, kWin32Known, kAttributes},
+                  {none, none, none, none},
+                  false},
         ProbeCase{"kitty_once", {kKitty, kKitty}, {kitty, none}, true}),
     [](const auto& info) { return info.param.name; });
 

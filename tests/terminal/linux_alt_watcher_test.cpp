@@ -23,29 +23,30 @@ struct WatchCase {
 class Watcher : public testing::TestWithParam<WatchCase> {};
 
 TEST_P(Watcher, TurnsAltBitChangesIntoMakesAndBreaks) {
-    std::deque<std::optional<std::uint8_t>> states(GetParam().states.begin(), GetParam().states.end());
+    std::deque<std::optional<std::uint8_t>> states(GetParam().states.begin(),
+                                                   GetParam().states.end());
     LinuxAltWatcher watcher([&states] {
         const auto state = states.front();
         states.pop_front();
         return state;
     });
     std::vector<KeyEvent> events;
-    for (std::size_t i = 0; i < GetParam().states.size(); ++i) watcher.sample(events);
+    for (std::size_t i = 0; i < GetParam().states.size(); ++i)
+        watcher.sample(events);
     EXPECT_EQ(events, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ShiftStates, Watcher,
-    testing::Values(
-        WatchCase{"idle", {0, 0, 0}, {}},
-        WatchCase{"tap", {0, 8, 8, 8, 0}, {kLeftMake, kLeftBreak}},
-        WatchCase{"right_alt", {2, 0}, {kRightMake, kRightBreak}},
-        WatchCase{"both", {10, 8, 0}, {kLeftMake, kRightMake, kRightBreak, kLeftBreak}},
-        // Shift (bit 0) and Ctrl (bit 2) are not ALT.
-        WatchCase{"other_modifiers", {1, 4, 5, 0}, {}},
-        WatchCase{"alt_with_shift", {9, 1, 0}, {kLeftMake, kLeftBreak}},
-        // A failed read changes nothing: the release shows at the next good read.
-        WatchCase{"unreadable", {8, std::nullopt, 0}, {kLeftMake, kLeftBreak}}),
+    testing::Values(WatchCase{"idle", {0, 0, 0}, {}},
+                    WatchCase{"tap", {0, 8, 8, 8, 0}, {kLeftMake, kLeftBreak}},
+                    WatchCase{"right_alt", {2, 0}, {kRightMake, kRightBreak}},
+                    WatchCase{"both", {10, 8, 0}, {kLeftMake, kRightMake, kRightBreak, kLeftBreak}},
+                    // Shift (bit 0) and Ctrl (bit 2) are not ALT.
+                    WatchCase{"other_modifiers", {1, 4, 5, 0}, {}},
+                    WatchCase{"alt_with_shift", {9, 1, 0}, {kLeftMake, kLeftBreak}},
+                    // A failed read changes nothing: the release shows at the next good read.
+                    WatchCase{"unreadable", {8, std::nullopt, 0}, {kLeftMake, kLeftBreak}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Watcher, ReadsOftenEnoughForAnAltTap) {

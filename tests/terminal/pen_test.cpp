@@ -23,8 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
     Attributes, PenChange,
     testing::Values(
         // Unknown attributes are reset first, then both colours are given.
-        PenCase{std::nullopt, 0x07, "\x1b[0;37;40m"}, PenCase{std::nullopt, 0x9E, "\x1b[0;93;44;5m"},
-        PenCase{0x07, 0x07, ""},
+        PenCase{std::nullopt, 0x07, "\x1b[0;37;40m"},
+        PenCase{std::nullopt, 0x9E, "\x1b[0;93;44;5m"}, PenCase{0x07, 0x07, ""},
         // BIOS colour order differs from ANSI order: blue 1 is ANSI 4, brown 6 is ANSI 3.
         PenCase{0x07, 0x01, "\x1b[34m"}, PenCase{0x07, 0x06, "\x1b[33m"},
         PenCase{0x07, 0x37, "\x1b[46m"}, PenCase{0x07, 0x47, "\x1b[41m"},

@@ -16,14 +16,14 @@ struct ScreenDump {
     static constexpr int kRows = 25;
     std::uint32_t step = 0;  // how many key-driven rounds of changes came before this frame
     std::array<std::uint8_t, kCols * kRows * 2> cells{};  // as gettext gives them: char, attr
-    std::uint8_t cursor_col = 1;  // absolute, 1-based
+    std::uint8_t cursor_col = 1;                          // absolute, 1-based
     std::uint8_t cursor_row = 1;
     std::uint8_t cursor_type = 2;  // the last _setcursortype argument
 
     std::uint8_t char_at(int col, int row) const { return cells[index(col, row)]; }
     std::uint8_t attr_at(int col, int row) const { return cells[index(col, row) + 1]; }
 
-private:
+  private:
     static std::size_t index(int col, int row) {
         return static_cast<std::size_t>(((row - 1) * kCols + (col - 1)) * 2);
     }

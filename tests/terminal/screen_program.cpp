@@ -16,11 +16,12 @@ namespace {
 using testing_support::ScreenDump;
 
 class Painter {
-public:
+  public:
     explicit Painter(unsigned seed) : random_(seed) {}
 
     void paint_round() {
-        for (int n = 1 + below(12); n > 0; --n) paint_one();
+        for (int n = 1 + below(12); n > 0; --n)
+            paint_one();
         window(1, 1, ScreenDump::kCols, ScreenDump::kRows);
         cursor_type_ = below(3);
         _setcursortype(cursor_type_);
@@ -29,7 +30,7 @@ public:
 
     int cursor_type() const { return cursor_type_; }
 
-private:
+  private:
     int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
     int byte() { return below(256); }
 
@@ -63,7 +64,8 @@ private:
                 textattr(byte());
                 gotoxy(1 + below(ScreenDump::kCols), 1 + below(ScreenDump::kRows));
                 std::string text;
-                for (int i = 1 + below(40); i > 0; --i) text += static_cast<char>(32 + below(224));
+                for (int i = 1 + below(40); i > 0; --i)
+                    text += static_cast<char>(32 + below(224));
                 cputs(text.c_str());
                 _wscroll = 1;
                 break;
@@ -109,7 +111,9 @@ void dump_screen(const std::string& path, std::uint32_t step, int cursor_type) {
     testing_support::write_screen_dump(path, dump);
 }
 
-[[noreturn]] void leave_from_inside() { std::exit(3); }
+[[noreturn]] void leave_from_inside() {
+    std::exit(3);
+}
 
 }  // namespace
 

@@ -6,8 +6,11 @@ namespace console::terminal {
 namespace {
 
 TEST(SizeNotice, FitsFrom80x25Up) {
-    const std::pair<TerminalSize, bool> cases[] = {
-        {{80, 25}, true}, {{200, 60}, true}, {{79, 25}, false}, {{80, 24}, false}, {{20, 5}, false}};
+    const std::pair<TerminalSize, bool> cases[] = {{{80, 25}, true},
+                                                   {{200, 60}, true},
+                                                   {{79, 25}, false},
+                                                   {{80, 24}, false},
+                                                   {{20, 5}, false}};
     for (const auto& [size, fits] : cases) {
         EXPECT_EQ(fits_screen(size), fits) << size.cols << "x" << size.rows;
     }

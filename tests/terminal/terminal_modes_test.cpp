@@ -42,7 +42,8 @@ TEST(ScreenModes, SmallTerminalIsAskedFor80x25AndGivenItsSizeBack) {
     EXPECT_TRUE(on.ends_with("\x1b[8;25;80t"));
     EXPECT_TRUE(list.disable_all().starts_with("\x1b[8;24;80t"));
     ModeList large;
-    EXPECT_EQ(enable_screen_modes(large, false, TerminalSize{132, 43}).find("t"), std::string::npos);
+    EXPECT_EQ(enable_screen_modes(large, false, TerminalSize{132, 43}).find("t"),
+              std::string::npos);
 }
 
 TEST(Modes, Encodings) {

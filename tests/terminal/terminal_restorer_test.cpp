@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 // A pseudo-terminal: the slave stands for the user's terminal, the master reads what was sent.
 class PseudoTerminal {
-public:
+  public:
     PseudoTerminal() {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) std::abort();
@@ -63,7 +64,7 @@ public:
         return ::poll(&fd, 1, 50) > 0;
     }
 
-private:
+  private:
     int master_ = -1;
     int slave_ = -1;
     termios original_{};
@@ -137,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
 TEST(EndingSignal, RealCrashRestores) {
     PseudoTerminal pty;
     const int status = run_set_up(pty, [](SignalHandlers&) {
-        volatile int* nowhere = nullptr;
-        return *nowhere;
+        // A page that may not be read: a fault that no sanitizer intercepts first.
+        void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return *static_cast<volatile int*>(page);
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(pty.sent(), kRestoreBytes);

@@ -1,5 +1,7 @@
 #include "tests/terminal_input/decoding.h"
 
+#include <gtest/gtest.h>
+
 #include <span>
 
 namespace console {
@@ -44,6 +46,14 @@ Events decode(const std::vector<Chunk>& chunks, DecoderOptions options) {
 
 Events decode(const std::string& bytes, DecoderOptions options) {
     return decode(std::vector<Chunk>{{bytes, 0ms}}, options);
+}
+
+void expect_cases(const std::vector<Case>& cases, DecoderOptions options,
+                  const std::string& preamble, const Events& preamble_events) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode(preamble + c.bytes, options), join({preamble_events, c.expected}));
+    }
 }
 
 DecoderOptions alt_reported() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,6 +37,17 @@ struct Chunk {
 Events decode(const std::vector<Chunk>& chunks, DecoderOptions options = {});
 // Feeds the bytes at once, then lets a second of silence pass.
 Events decode(const std::string& bytes, DecoderOptions options = {});
+
+// A byte string and the events that it must give, fed at once.
+struct Case {
+    const char* name;
+    std::string bytes;
+    Events expected;
+};
+
+// Checks each case on a decoder of its own, after `preamble` has given `preamble_events`.
+void expect_cases(const std::vector<Case>& cases, DecoderOptions options = {},
+                  const std::string& preamble = "", const Events& preamble_events = {});
 
 // The options of a terminal that reports ALT pressed alone, so F10 is itself.
 DecoderOptions alt_reported();

@@ -25,9 +25,7 @@ TEST(HostileInput, MalformedSequencesAreDroppedAndWhatFollowsIsDecoded) {
         {"\x1B[[Za", kA},  // Linux console form, unknown key
         {"\x1B[<0;1;1;1;1Ma", join({{MouseEvent{0, 0, 1}}, kA})},  // extra fields ignored
         {"\x1B[<0:5;1;1Ma", join({{MouseEvent{0, 0, 1}}, kA})},
-        {"\x1B[>97u"
-         "a",
-         kA},
+        {"\x1B[>97uz", tap(0x2C, 0x2C7A)},
         {"\x1B[1;2$ya", kA},
     };
     for (const auto& [bytes, expected] : cases) {
@@ -37,29 +35,16 @@ TEST(HostileInput, MalformedSequencesAreDroppedAndWhatFollowsIsDecoded) {
 }
 
 TEST(HostileInput, InvalidUtf8IsDropped) {
+    const Events z = tap(0x2C, 0x2C7A);
     const std::vector<std::pair<std::string, Events>> cases{
-        {"\xFF"
-         "a",
-         kA},  // never a lead byte
-        {"\x80"
-         "a",
-         kA},                                       // a lone continuation
-        {"\xC3(a", join({tap(0x0A, 0x0A28), kA})},  // lead byte cut short by '('
-        {"\xC0\xAF"
-         "a",
-         kA},  // overlong slash
-        {"\xED\xA0\x80"
-         "a",
-         kA},  // surrogate
-        {"\xF4\x90\x80\x80"
-         "a",
-         kA},  // beyond U+10FFFF
-        {"\xE2\x82"
-         "a",
-         kA},  // truncated by an ASCII byte
-        {"\x1B\xFF"
-         "a",
-         join({tap(0x01, 0x011B), kA})},
+        {"\xFFz", z},                                 // never a lead byte
+        {"\x80z", z},                                 // a lone continuation
+        {"\xC3(z", join({tap(0x0A, 0x0A28), z})},     // lead byte cut short by '('
+        {"\xC0\xAFz", z},                             // overlong slash
+        {"\xED\xA0\x80z", z},                         // surrogate
+        {"\xF4\x90\x80\x80z", z},                     // beyond U+10FFFF
+        {"\xE2\x82z", z},                             // truncated by an ASCII byte
+        {"\x1B\xFFz", join({tap(0x01, 0x011B), z})},  // ESC then an invalid byte
     };
     for (const auto& [bytes, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(bytes));
@@ -108,8 +93,7 @@ TEST(HostileInput, ByteAtATimeGivesTheSameEvents) {
         "\x1B[?62;22c",
         "\xC3\xA9",
         "\x1B]11;rgb:0/0/0\x1B\\",
-        "\x1B"
-        "a",
+        "\033a",
         "\xE2\x94\x80",
     };
     for (const std::string& s : sequences) {

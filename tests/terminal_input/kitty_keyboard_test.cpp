@@ -11,12 +11,6 @@ namespace {
 const std::string kFlagsReply = "\x1B[?27u";
 const DecodedInput kFlags = TerminalReply{TerminalReply::Kind::kitty_keyboard_flags, 27};
 
-struct Case {
-    const char* name;
-    std::string reports;
-    Events expected;
-};
-
 TEST(KittyKeyboard, ReportsWithEventTypes) {
     const std::vector<Case> cases{
         {"Left Alt press, repeat, release",
@@ -57,10 +51,7 @@ TEST(KittyKeyboard, ReportsWithEventTypes) {
         {"media key", "\x1B[57428u", {}},
         {"F13", "\x1B[57376u", {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(decode(kFlagsReply + c.reports, alt_reported()), join({{kFlags}, c.expected}));
-    }
+    expect_cases(cases, alt_reported(), kFlagsReply, {kFlags});
 }
 
 TEST(KittyKeyboard, CtrlCAndCtrlZAreControlRequests) {
@@ -73,10 +64,7 @@ TEST(KittyKeyboard, CtrlCAndCtrlZAreControlRequests) {
         {"xterm modifyOtherKeys", "\x1B[27;5;99~", {ControlRequest::interrupt}},
         {"plain c is a key", "\x1B[99u", {make(0x2E, 0x2E63)}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(decode(kFlagsReply + c.reports, alt_reported()), join({{kFlags}, c.expected}));
-    }
+    expect_cases(cases, alt_reported(), kFlagsReply, {kFlags});
 }
 
 // Before the terminal has shown that it reports releases, a press is a whole keystroke; the

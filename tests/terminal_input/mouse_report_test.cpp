@@ -7,12 +7,6 @@
 namespace console::terminal::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::string reports;
-    Events expected;
-};
-
 TEST(MouseReports, ButtonsAndPositions) {
     const std::vector<Case> cases{
         {"left press at the top left", "\x1B[<0;1;1M", {MouseEvent{0, 0, 1}}},
@@ -35,10 +29,7 @@ TEST(MouseReports, ButtonsAndPositions) {
         {"X10 right press", "\x1B[M\"+*", {MouseEvent{80, 72, 2}}},
         {"X10 with a control byte", "\x1B[M \x01!", {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(decode(c.reports), c.expected);
-    }
+    expect_cases(cases);
 }
 
 TEST(MouseReports, PositionsAreClampedToTheScreen) {
@@ -50,10 +41,7 @@ TEST(MouseReports, PositionsAreClampedToTheScreen) {
         {"negative is malformed", "\x1B[<0;-5;3Ma", tap(0x1E, 0x1E61)},
         {"missing row", "\x1B[<0;5Ma", tap(0x1E, 0x1E61)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(decode(c.reports), c.expected);
-    }
+    expect_cases(cases);
 }
 
 }  // namespace

@@ -7,12 +7,6 @@
 namespace console::terminal::testing {
 namespace {
 
-struct Case {
-    const char* name;
-    std::string reports;
-    Events expected;
-};
-
 TEST(Win32Input, KeyDownAndUp) {
     const std::vector<Case> cases{
         {"a down and up",
@@ -40,10 +34,7 @@ TEST(Win32Input, KeyDownAndUp) {
         {"Ctrl+C", "\x1B[67;46;3;1;8;1_\x1B[67;46;3;0;8;1_", {ControlRequest::interrupt}},
         {"Ctrl+Z", "\x1B[90;44;26;1;4;1_", {ControlRequest::suspend}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(decode(c.reports, alt_reported()), c.expected);
-    }
+    expect_cases(cases, alt_reported());
 }
 
 TEST(Win32Input, HugeRepeatCountIsBounded) {

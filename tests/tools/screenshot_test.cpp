@@ -38,8 +38,10 @@ std::string read_file(const std::filesystem::path& path) {
     return content.str();
 }
 
+// Unique to this process: builds of both presets may run the suite at the same time.
 std::filesystem::path temp_svg(const std::string& name) {
-    return std::filesystem::path(testing::TempDir()) / (name + ".svg");
+    return std::filesystem::path(testing::TempDir()) /
+           (name + "-" + std::to_string(getpid()) + ".svg");
 }
 
 // Columns and rows are 0-based, as in video memory.
@@ -64,6 +66,7 @@ TEST_P(ScreenshotScene, WritesTheScreenTheSceneLeadsTo) {
     std::filesystem::remove(path);
     ASSERT_EQ(run_screenshot({c.scene, path.string()}), 0);
     const Picture picture(read_file(path));
+    std::filesystem::remove(path);
     const std::string text = c.text;
     EXPECT_EQ(picture.text(c.text_row, c.text_col, c.text_col + static_cast<int>(text.size()) - 1),
               text);

@@ -19,7 +19,7 @@ std::u32string decode_utf8(const std::string& bytes) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
         char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k)
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < bytes.size(); ++k)
             c = c << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
         out += c;
         i += static_cast<std::size_t>(extra) + 1;
@@ -63,20 +63,31 @@ Picture::Picture(const std::string& svg) {
         const int w = std::stoi((*it)[3]), h = std::stoi((*it)[4]);
         for (int row = y / kCellHeight; row < (y + h) / kCellHeight; ++row)
             for (int col = x / kCellWidth; col < (x + w) / kCellWidth; ++col)
-                cells_[index(col, row)].fill = (*it)[5];
+                if (Shown* cell = on_screen(col, row)) cell->fill = (*it)[5];
     }
     for (std::sregex_iterator it(svg.begin(), svg.end(), kText), end; it != end; ++it) {
         const int row = std::stoi((*it)[1]) / kCellHeight;
         const std::string fill = (*it)[2], glyphs = (*it)[3];
         for (std::sregex_iterator g(glyphs.begin(), glyphs.end(), kGlyph); g != end; ++g) {
             const int col = std::stoi((*g)[1]) / kCellWidth;
-            Shown& cell = cells_[index(col, row)];
-            EXPECT_TRUE(cell.glyph.empty()) << "two glyphs in cell " << col << "," << row;
-            cell.glyph = unescape((*g)[2]);
-            EXPECT_EQ(cell.glyph.size(), 1u) << "cell " << col << "," << row;
-            cell.glyph_fill = fill;
+            Shown* cell = on_screen(col, row);
+            if (!cell) continue;
+            EXPECT_TRUE(cell->glyph.empty()) << "two glyphs in cell " << col << "," << row;
+            cell->glyph = unescape((*g)[2]);
+            EXPECT_EQ(cell->glyph.size(), 1u) << "cell " << col << "," << row;
+            cell->glyph_fill = fill;
         }
     }
+}
+
+Picture::Shown* Picture::on_screen(int col, int row) {
+    const bool inside =
+        col >= 0 && col < console::kScreenWidth && row >= 0 && row < console::kScreenHeight;
+    if (!inside) {
+        ADD_FAILURE() << "drawn off the screen at cell " << col << "," << row;
+        return nullptr;
+    }
+    return &cells_[index(col, row)];
 }
 
 std::string Picture::text(int row, int from, int to) const {

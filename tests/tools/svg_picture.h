@@ -30,6 +30,8 @@ class Picture {
         std::u32string glyph;
         std::string glyph_fill;
     };
+    // The cell, or null after failing the test when the SVG drew outside the screen.
+    Shown* on_screen(int col, int row);
     static std::size_t index(int col, int row) {
         return static_cast<std::size_t>(row * console::kScreenWidth + col);
     }

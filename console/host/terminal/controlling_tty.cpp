@@ -23,7 +23,9 @@ std::unique_ptr<ControllingTty> ControllingTty::open(std::string& why) {
     return tty;
 }
 
-ControllingTty::~ControllingTty() { ::close(fd_); }
+ControllingTty::~ControllingTty() {
+    ::close(fd_);
+}
 
 void ControllingTty::enter_raw_mode() {
     ::tcgetattr(fd_, &saved_);

@@ -16,7 +16,7 @@
 namespace console::terminal {
 
 class ControllingTty {
-public:
+  public:
     // The controlling terminal, or empty with an explanation in `why` when there is none.
     static std::unique_ptr<ControllingTty> open(std::string& why);
     ~ControllingTty();
@@ -37,7 +37,7 @@ public:
     // Reads what is there (the caller polled first); empty at hang-up or end of input.
     std::optional<std::size_t> read_some(std::span<std::uint8_t> buffer);
 
-private:
+  private:
     explicit ControllingTty(int fd) : fd_(fd) {}
     int fd_;
     termios saved_{};

@@ -26,7 +26,7 @@ inline constexpr CursorShapeCodes kXtermCursorCodes{"\x1b[1 q", "\x1b[3 q", "\x1
 inline constexpr CursorShapeCodes kLinuxCursorCodes{"\x1b[?6c", "\x1b[?2c", "\x1b[?0c"};
 
 class FrameWriter {
-public:
+  public:
     struct Options {
         bool utf8 = true;
         CursorShapeCodes cursor = kXtermCursorCodes;
@@ -39,7 +39,7 @@ public:
     // update clears it and draws every cell.
     void forget();
 
-private:
+  private:
     void write_cell(std::string& out, int col, int row, const Cell& cell);
     void move_to(std::string& out, const ScreenImage& next, int col, int row);
     void update_cursor(std::string& out, const ScreenImage& next);

@@ -11,11 +11,11 @@
 namespace console::terminal {
 
 class GlyphTable {
-public:
+  public:
     explicit GlyphTable(bool utf8);
     std::string_view operator[](std::uint8_t b) const { return glyphs_[b]; }
 
-private:
+  private:
     std::array<std::string, 256> glyphs_;
 };
 

@@ -210,7 +210,7 @@ std::optional<KittyKey> kitty_key(int number) {
         default:
             break;
     }
-    if (number >= 57399 && number <= 57416 && number != 57414) {
+    if (number >= 57399 && number <= 57416) {  // keypad Enter (57414) is named above
         constexpr std::string_view kKeypad = "0123456789./*-+\r=,";
         return static_cast<char32_t>(kKeypad[static_cast<std::size_t>(number - 57399)]);
     }
@@ -222,10 +222,6 @@ std::optional<KittyKey> kitty_key(int number) {
     if (number >= 0x20 && number < 57344) return static_cast<char32_t>(number);
     return std::nullopt;  // F13 and up, media keys, super, hyper, level shifts
 }
-
-// The printable character `c` as a key: its key of the US layout when it has one, otherwise a key
-// with scan code 0 that types the character's code page 437 byte.
-std::optional<KeyStroke> character_stroke(char32_t c, Modifiers mods);
 
 // Control bytes as the keys that send them: Ctrl with a letter or one of @ \ ] ^ _.
 std::optional<char> ctrl_character(std::uint8_t b) {
@@ -308,6 +304,8 @@ bool is_digits(std::string_view s) {
     return !s.empty() && std::ranges::all_of(s, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The printable character `c` as a key: its key of the US layout when it has one, otherwise a key
+// with scan code 0 that types the character's code page 437 byte.
 std::optional<KeyStroke> character_stroke(char32_t c, Modifiers mods) {
     const std::optional<std::uint8_t> b = unicode_to_cp437(c);
     if (!b || *b < 0x20 || *b == 0x7F) return std::nullopt;
@@ -541,6 +539,8 @@ std::size_t InputDecoder::decode_csi(std::string_view s, bool final, bool alt, O
 }
 
 // The caller has seen ESC O at the start of `s`: SS3 with an optional modifier parameter.
+// PuTTY sends SS3 A-D for Ctrl with the arrows; they read as the arrows, as in application
+// cursor mode, which uses the same bytes.
 std::size_t InputDecoder::decode_ss3(std::string_view s, bool final, bool alt, Out& out) {
     std::size_t i = 2;
     while (i < s.size() && i < kMaxSequence && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';'))
@@ -590,8 +590,7 @@ void InputDecoder::decode_csi_body(char prefix, std::string_view text,
             const int flags = p.get(0, 0);
             releases_reported_ = (flags & 2) != 0;  // flag 2: press, repeat and release
             out.emplace_back(TerminalReply{Kind::kitty_keyboard_flags, flags});
-        }
-        else if (intermediates.empty() && final_byte == 'c')
+        } else if (intermediates.empty() && final_byte == 'c')
             out.emplace_back(TerminalReply{Kind::device_attributes, p.get(0, 0)});
         else if (intermediates == "$" && final_byte == 'y')
             out.emplace_back(TerminalReply{Kind::mode_report, p.get(0, 0), p.get(1, 0)});

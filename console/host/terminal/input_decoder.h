@@ -15,6 +15,14 @@
 // ALT+key unambiguous, so no timeout is needed to tell them apart; flag 16 carries the text
 // of shifted and non-US keys. Flag 4 (alternate keys) is not needed.
 //
+// Keys become make and break events with the BIOS word of their modifier combination. A key
+// typed with ALT (after ESC, or with ALT in its modifiers) while no report has put ALT down comes
+// between an ALT make and an ALT break, so the ALT key's own events always surround it. Keyboard
+// protocol presses without an event type are whole keystrokes (make and break) until the
+// terminal has reported a release (or a flags reply with flag 2); from then on a press is a make
+// and its release report the break. Printable characters without a code page 437 byte, and the
+// glyphs of the control range, are dropped when typed.
+//
 // Time is a parameter: the caller passes the time bytes arrived and, when deadline() passes,
 // calls expire(). Nothing here reads a clock or sleeps.
 #pragma once
@@ -57,7 +65,7 @@ enum class ControlRequest { interrupt, suspend };
 using DecodedInput = std::variant<KeyEvent, MouseEvent, TerminalReply, ControlRequest>;
 
 struct DecoderOptions {
-    // The terminal sends UTF-8; otherwise bytes 0x80-0xFF are taken as code page 437.
+    // The terminal sends UTF-8; otherwise bytes 0x80-0xFF are ISO 8859-1 characters.
     bool utf8 = true;
     // ALT pressed alone reaches the host as key events (kitty keyboard protocol,
     // win32-input-mode, the Linux console's shift state). When false, an unmodified F10
@@ -89,7 +97,8 @@ class InputDecoder {
     void feed(std::span<const std::uint8_t> bytes, Clock::time_point now,
               std::vector<DecodedInput>& out);
 
-    // When the pending lone ESC or unfinished sequence resolves, if there is one.
+    // When the pending lone ESC or unfinished sequence resolves, if there is one: always later
+    // than the last feed(). The host waits for input no longer than this, then calls expire().
     std::optional<Clock::time_point> deadline() const;
 
     // Resolves what is pending if its deadline is at or before `now`: a lone ESC becomes the Esc

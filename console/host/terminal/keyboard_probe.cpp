@@ -5,11 +5,15 @@ namespace {
 
 constexpr int kWin32InputMode = 9001;
 // DECRPM states: 1 set, 2 reset, 3 permanently set, 4 permanently reset; 0 not recognised.
-bool recognised(int state) { return state == 1 || state == 2; }
+bool recognised(int state) {
+    return state == 1 || state == 2;
+}
 
 }  // namespace
 
-std::string KeyboardProbe::queries() { return "\x1b[?u\x1b[?9001$p\x1b[c"; }
+std::string KeyboardProbe::queries() {
+    return "\x1b[?u\x1b[?9001$p\x1b[c";
+}
 
 KeyboardProbe KeyboardProbe::settled() {
     KeyboardProbe probe;

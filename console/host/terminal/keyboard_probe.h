@@ -15,7 +15,7 @@ namespace console::terminal {
 enum class KeyboardProtocol { kitty, win32_input };
 
 class KeyboardProbe {
-public:
+  public:
     // The queries: the kitty flags, the state of mode 9001, then Device Attributes.
     static std::string queries();
     // A probe for a terminal that is not asked: it awaits nothing and switches nothing on.
@@ -26,7 +26,7 @@ public:
     // Whether a Device Attributes answer is still to come.
     bool awaiting_answer() const { return awaiting_; }
 
-private:
+  private:
     bool awaiting_ = true;
     bool decided_ = false;
     bool knows_win32_input_ = false;

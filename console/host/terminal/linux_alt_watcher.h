@@ -18,7 +18,7 @@ namespace console::terminal {
 std::optional<std::uint8_t> linux_console_shift_state(int fd);
 
 class LinuxAltWatcher {
-public:
+  public:
     using ShiftStateSource = std::function<std::optional<std::uint8_t>()>;
     // How often the shift state is read while the program waits.
     static constexpr std::chrono::milliseconds kInterval{40};
@@ -29,7 +29,7 @@ public:
     // the right ALT (bit 1, KG_ALTGR) for each that changed since the last read.
     void sample(std::vector<KeyEvent>& out);
 
-private:
+  private:
     ShiftStateSource source_;
     std::uint8_t last_ = 0;
 };

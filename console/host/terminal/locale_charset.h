@@ -3,8 +3,8 @@
 
 namespace console::terminal {
 
-// Looks at the environment's locale without keeping it: the program's own locale stays as it was, so
-// character classification of code page 437 bytes does not change.
+// Looks at the environment's locale without keeping it: the program's own locale stays as it was,
+// so character classification of code page 437 bytes does not change.
 bool locale_is_utf8();
 
 }  // namespace console::terminal

@@ -13,8 +13,12 @@ int foreground_code(std::uint8_t attr) {
     const int base = (attr & 0x08) != 0 ? 90 : 30;
     return base + kAnsiColour[attr & 0x07];
 }
-int background_code(std::uint8_t attr) { return 40 + kAnsiColour[(attr >> 4) & 0x07]; }
-bool blinks(std::uint8_t attr) { return (attr & 0x80) != 0; }
+int background_code(std::uint8_t attr) {
+    return 40 + kAnsiColour[(attr >> 4) & 0x07];
+}
+bool blinks(std::uint8_t attr) {
+    return (attr & 0x80) != 0;
+}
 
 }  // namespace
 

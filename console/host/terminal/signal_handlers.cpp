@@ -12,8 +12,8 @@
 namespace console::terminal {
 namespace {
 
-constexpr std::array kHandled{SIGTERM, SIGHUP,  SIGQUIT, SIGINT,   SIGSEGV, SIGBUS,
-                              SIGFPE,  SIGILL,  SIGABRT, SIGTSTP, SIGWINCH, SIGCONT};
+constexpr std::array kHandled{SIGTERM, SIGHUP, SIGQUIT, SIGINT,  SIGSEGV,  SIGBUS,
+                              SIGFPE,  SIGILL, SIGABRT, SIGTSTP, SIGWINCH, SIGCONT};
 
 std::atomic<int> wake_write_fd{-1};
 
@@ -26,7 +26,7 @@ void pass_on(char what) {
 }
 
 void install(int sig, void (*handler)(int), int flags, struct sigaction* previous) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     action.sa_flags = flags;
     sigemptyset(&action.sa_mask);
@@ -42,12 +42,19 @@ void on_ending_signal(int sig) {
 
 void on_stop(int sig) {
     terminal_restorer::restore();
-    ::raise(sig);  // stops here until SIGCONT
+    // Stops here until SIGCONT, unless the process group is orphaned: the kernel then discards
+    // the stop, and the program must not go on with the terminal given back either.
+    ::raise(sig);
     install(sig, &on_stop, SA_RESETHAND | SA_NODEFER | SA_RESTART, nullptr);
+    pass_on('C');
 }
 
-void on_resize(int) { pass_on('W'); }
-void on_continue(int) { pass_on('C'); }
+void on_resize(int) {
+    pass_on('W');
+}
+void on_continue(int) {
+    pass_on('C');
+}
 
 void (*handler_for(int sig))(int) {
     switch (sig) {
@@ -80,9 +87,11 @@ SignalHandlers::SignalHandlers() {
 }
 
 SignalHandlers::~SignalHandlers() {
-    for (std::size_t i = 0; i < kHandled.size(); ++i) ::sigaction(kHandled[i], &previous_[i], nullptr);
+    for (std::size_t i = 0; i < kHandled.size(); ++i)
+        ::sigaction(kHandled[i], &previous_[i], nullptr);
     wake_write_fd.store(-1);
-    for (const int fd : pipe_) ::close(fd);
+    for (const int fd : pipe_)
+        ::close(fd);
 }
 
 SignalHandlers::Arrived SignalHandlers::take() {

@@ -12,7 +12,7 @@
 namespace console::terminal {
 
 class SignalHandlers {
-public:
+  public:
     SignalHandlers();
     ~SignalHandlers();
     SignalHandlers(const SignalHandlers&) = delete;
@@ -23,12 +23,12 @@ public:
 
     struct Arrived {
         bool resized = false;    // SIGWINCH
-        bool continued = false;  // SIGCONT: the process was stopped and runs again
+        bool continued = false;  // the process runs again after a stop (or a stop that failed)
     };
     // The signals passed on since the last call.
     Arrived take();
 
-private:
+  private:
     std::array<int, 2> pipe_{-1, -1};
     std::array<struct sigaction, 12> previous_{};
 };

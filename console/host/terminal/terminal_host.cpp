@@ -118,7 +118,9 @@ void TerminalHost::beep() {
     if (session_->active()) session_->tty().write_all("\a");
 }
 
-bool TerminalHost::input_held() const { return size_ && !fits_screen(*size_); }
+bool TerminalHost::input_held() const {
+    return size_ && !fits_screen(*size_);
+}
 
 std::optional<InputEvent> TerminalHost::take_event() {
     if (input_held() || events_.empty()) return std::nullopt;
@@ -150,8 +152,8 @@ int TerminalHost::wait_timeout_ms() const {
 // Waits up to `timeout_ms` (-1: until something happens) for the terminal or a signal, then takes
 // in all that arrived.
 void TerminalHost::pump(int timeout_ms) {
-    std::array<pollfd, 2> fds{{{session_->tty().fd(), POLLIN, 0},
-                               {session_->signals().wake_fd(), POLLIN, 0}}};
+    std::array<pollfd, 2> fds{
+        {{session_->tty().fd(), POLLIN, 0}, {session_->signals().wake_fd(), POLLIN, 0}}};
     const int ready = ::poll(fds.data(), fds.size(), timeout_ms);
     const auto now = Clock::now();
     if (ready > 0 && (fds[1].revents & POLLIN) != 0) handle_signals();
@@ -162,7 +164,8 @@ void TerminalHost::pump(int timeout_ms) {
     }
     if (ready > 0 && fds[0].revents != 0) read_terminal(now);
     decoder_.expire(now, decoded_);
-    for (const DecodedInput& input : decoded_) handle(input);
+    for (const DecodedInput& input : decoded_)
+        handle(input);
     decoded_.clear();
 }
 

@@ -23,7 +23,7 @@
 namespace console::terminal {
 
 class TerminalHost : public Host {
-public:
+  public:
     TerminalHost() = default;
     ~TerminalHost() override;
 
@@ -36,7 +36,7 @@ public:
     // do not land in the shell). Called at exit and on an uncaught exception.
     void stop();
 
-private:
+  private:
     void start();
     void await_replies();
     bool input_held() const;

@@ -12,17 +12,33 @@ TerminalMode private_mode(int mode) {
 
 namespace modes {
 
-TerminalMode alternate_screen() { return private_mode(1049); }
-TerminalMode no_autowrap() { return {"\x1b[?7l", "\x1b[?7h"}; }
+TerminalMode alternate_screen() {
+    return private_mode(1049);
+}
+TerminalMode no_autowrap() {
+    return {"\x1b[?7l", "\x1b[?7h"};
+}
 TerminalMode cursor(const CursorShapeCodes& codes) {
     return {"", std::string(codes.reset) + "\x1b[?25h"};
 }
-TerminalMode attributes() { return {"", "\x1b[0m"}; }
-TerminalMode mouse(int mode) { return private_mode(mode); }
-TerminalMode meta_sends_escape() { return private_mode(1036); }
-TerminalMode modify_other_keys() { return {"\x1b[>4;1m", "\x1b[>4m"}; }
-TerminalMode kitty_keyboard(int flags) { return {"\x1b[>" + std::to_string(flags) + 'u', "\x1b[<u"}; }
-TerminalMode win32_input() { return private_mode(9001); }
+TerminalMode attributes() {
+    return {"", "\x1b[0m"};
+}
+TerminalMode mouse(int mode) {
+    return private_mode(mode);
+}
+TerminalMode meta_sends_escape() {
+    return private_mode(1036);
+}
+TerminalMode modify_other_keys() {
+    return {"\x1b[>4;1m", "\x1b[>4m"};
+}
+TerminalMode kitty_keyboard(int flags) {
+    return {"\x1b[>" + std::to_string(flags) + 'u', "\x1b[<u"};
+}
+TerminalMode win32_input() {
+    return private_mode(9001);
+}
 TerminalMode text_area(int rows, int cols, int old_rows, int old_cols) {
     const auto request = [](int r, int c) {
         return "\x1b[8;" + std::to_string(r) + ';' + std::to_string(c) + 't';
@@ -39,16 +55,17 @@ std::string ModeList::enable(TerminalMode mode) {
 
 std::string ModeList::enable_all() const {
     std::string out;
-    for (const TerminalMode& mode : modes_) out += mode.on;
+    for (const TerminalMode& mode : modes_)
+        out += mode.on;
     return out;
 }
 
 std::string ModeList::disable_all() const {
     std::string out;
-    for (auto mode = modes_.rbegin(); mode != modes_.rend(); ++mode) out += mode->off;
+    for (auto mode = modes_.rbegin(); mode != modes_.rend(); ++mode)
+        out += mode->off;
     return out;
 }
-
 
 std::string enable_screen_modes(ModeList& modes, bool linux_console,
                                 std::optional<TerminalSize> size) {
@@ -56,14 +73,16 @@ std::string enable_screen_modes(ModeList& modes, bool linux_console,
     bytes += modes.enable(modes::no_autowrap());
     bytes += modes.enable(modes::cursor(linux_console ? kLinuxCursorCodes : kXtermCursorCodes));
     bytes += modes.enable(modes::attributes());
-    for (const int mode : {1000, 1002, 1003, 1006}) bytes += modes.enable(modes::mouse(mode));
+    for (const int mode : {1000, 1002, 1003, 1006})
+        bytes += modes.enable(modes::mouse(mode));
     if (!linux_console) {
         bytes += modes.enable(modes::meta_sends_escape());
         bytes += modes.enable(modes::modify_other_keys());
     }
     // Asked only of a terminal that is too small; one that honours it is given its size back.
     if (size && !fits_screen(*size)) {
-        bytes += modes.enable(modes::text_area(kScreenHeight, kScreenWidth, size->rows, size->cols));
+        bytes +=
+            modes.enable(modes::text_area(kScreenHeight, kScreenWidth, size->rows, size->cols));
     }
     return bytes;
 }

@@ -41,7 +41,7 @@ TerminalMode text_area(int rows, int cols, int old_rows, int old_cols);
 }  // namespace modes
 
 class ModeList {
-public:
+  public:
     // Records `mode` and returns the bytes that switch it on.
     std::string enable(TerminalMode mode);
     // The bytes that switch every recorded mode on again, in the order they were enabled.
@@ -49,7 +49,7 @@ public:
     // The bytes that switch every recorded mode off, the last enabled first.
     std::string disable_all() const;
 
-private:
+  private:
     std::vector<TerminalMode> modes_;
 };
 

@@ -55,7 +55,9 @@ void arm(int fd, const termios& saved, std::string_view restore_bytes) {
     s.armed.store(true);
 }
 
-bool armed() { return state().armed.load(); }
+bool armed() {
+    return state().armed.load();
+}
 
 void restore() noexcept {
     RestoreState& s = state();

@@ -15,7 +15,9 @@ std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why) {
 TerminalSession::TerminalSession(std::unique_ptr<ControllingTty> tty, bool linux_console)
     : tty_(std::move(tty)), linux_console_(linux_console) {}
 
-TerminalSession::~TerminalSession() { finish(); }
+TerminalSession::~TerminalSession() {
+    finish();
+}
 
 void TerminalSession::arm_restorer() {
     terminal_restorer::arm(tty_->fd(), tty_->saved(), modes_.disable_all());
@@ -34,7 +36,9 @@ void TerminalSession::enable(TerminalMode mode) {
     tty_->write_all(on);
 }
 
-bool TerminalSession::active() const { return terminal_restorer::armed(); }
+bool TerminalSession::active() const {
+    return terminal_restorer::armed();
+}
 
 void TerminalSession::resume() {
     if (active()) return;
@@ -43,6 +47,8 @@ void TerminalSession::resume() {
     tty_->write_all(modes_.enable_all());
 }
 
-void TerminalSession::finish() { terminal_restorer::restore(); }
+void TerminalSession::finish() {
+    terminal_restorer::restore();
+}
 
 }  // namespace console::terminal

@@ -16,7 +16,7 @@
 namespace console::terminal {
 
 class TerminalSession {
-public:
+  public:
     // Opens the controlling terminal; empty with the reason in `why` when there is none.
     static std::unique_ptr<TerminalSession> open(std::string& why);
     ~TerminalSession();
@@ -39,7 +39,7 @@ public:
     // Gives the terminal back. Does nothing when it already is.
     void finish();
 
-private:
+  private:
     TerminalSession(std::unique_ptr<ControllingTty> tty, bool linux_console);
     void arm_restorer();
 

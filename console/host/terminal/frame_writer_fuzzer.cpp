@@ -1,0 +1,178 @@
+// Any sequence of video memory, cursor and pointer changes: the bytes the frame writer sends,
+// read back by libvterm, show exactly the cells of video memory (glyph, colours, blink) with the
+// pointer cell's colours inverted, and the cursor where and as video memory has it. Outside
+// escape sequences the only C0 bytes are CR, LF and BS; inside them there are none at all.
+//
+// Input: one byte of options (bit 0 UTF-8, bit 1 the Linux console's cursor codes), then
+// operations, each an opcode byte and its operands; bytes that run out read as 0.
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "console/host/terminal/cp437.h"
+#include "console/host/terminal/frame_writer.h"
+#include "console/host/terminal/screen_image.h"
+#include "console/video_memory.h"
+#include "tests/support/vterm_screen.h"
+
+namespace {
+
+using namespace console;
+using namespace console::terminal;
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+class Input {
+  public:
+    explicit Input(std::span<const std::uint8_t> data) : data_(data) {}
+    bool empty() const { return pos_ >= data_.size(); }
+    std::uint8_t byte() { return pos_ < data_.size() ? data_[pos_++] : 0; }
+    int col() { return byte() % kScreenWidth; }
+    int row() { return byte() % kScreenHeight; }
+    Cell cell() {
+        const std::uint8_t ch = byte();
+        return Cell{ch, byte()};
+    }
+
+  private:
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+// Escape sequences are ESC, intermediates 20h-2Fh and a final byte, or CSI, parameters and
+// intermediates 20h-3Fh and a final byte 40h-7Eh.
+void check_control_bytes(std::string_view bytes) {
+    enum class State { ground, escape, csi } state = State::ground;
+    for (const char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        const bool control = b < 0x20 || b == 0x7F;
+        switch (state) {
+            case State::ground:
+                if (b == 0x1B) state = State::escape;
+                else check(!control || b == '\r' || b == '\n' || b == '\b');
+                break;
+            case State::escape:
+                check(!control);
+                if (b == '[') state = State::csi;
+                else if (b >= 0x30) state = State::ground;
+                break;
+            case State::csi:
+                check(!control);
+                if (b >= 0x40) state = State::ground;
+                break;
+        }
+    }
+    check(state == State::ground);
+}
+
+int ansi_colour(int bios) {
+    constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return kAnsi[bios & 7] + (bios & 8);
+}
+
+void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
+                  std::optional<CellPosition> pointer, bool utf8, bool xterm_cursor) {
+    for (int row = 0; row < kScreenHeight; ++row) {
+        for (int col = 0; col < kScreenWidth; ++col) {
+            const Cell& cell = video.at(col, row);
+            const bool pointed = pointer == CellPosition{col, row};
+            const std::uint8_t attr = pointed ? cell.attr ^ kPointerMask : cell.attr;
+            const char32_t glyph = utf8 ? cp437_to_unicode(cell.ch)
+                                        : static_cast<char32_t>(ascii_stand_in(cell.ch));
+            const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
+            check(seen.ch == glyph);
+            check(seen.fg == ansi_colour(attr & 0x0F));
+            check(seen.bg == ansi_colour(attr >> 4 & 0x07));
+            check(seen.blink == ((attr & 0x80) != 0));
+            check(!seen.reverse && !seen.underline);
+        }
+    }
+    const CursorStyle style = style_of(video.cursor_shape());
+    check(vt.modes().cursor_visible == (style != CursorStyle::hidden));
+    if (style == CursorStyle::hidden) return;
+    check(vt.cursor() == testing_support::VtScreen::Position{video.cursor_col() + 1,
+                                                             video.cursor_row() + 1});
+    if (xterm_cursor) {
+        const auto expected = style == CursorStyle::block ? testing_support::CursorShape::block
+                                                          : testing_support::CursorShape::underline;
+        check(vt.modes().cursor_shape == expected);
+    }
+}
+
+// A pointer anywhere the driver's range allows, a few cells off the screen included.
+std::optional<CellPosition> pointer_from(Input& in) {
+    const std::uint8_t where = in.byte();
+    if (where & 0x80) return std::nullopt;
+    const int col = in.byte() % (kScreenWidth + 4) - 2;
+    const int row = in.byte() % (kScreenHeight + 4) - 2;
+    return CellPosition{col, row};
+}
+
+CursorShape shape_from(std::uint8_t b) {
+    switch (b % 4) {
+        case 0: return kHiddenCursor;
+        case 1: return kSolidCursor;
+        case 2: return kNormalCursor;
+        default: return CursorShape{static_cast<std::uint8_t>(b >> 2), static_cast<std::uint8_t>(b)};
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input in({data, size});
+    const std::uint8_t options = in.byte();
+    const bool utf8 = (options & 1) != 0;
+    const bool xterm_cursor = (options & 2) == 0;
+    FrameWriter writer({.utf8 = utf8, .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes});
+    testing_support::VtScreen vt(kScreenWidth, kScreenHeight);
+    VideoMemory video;
+    std::optional<CellPosition> pointer;
+
+    const auto present = [&] {
+        const std::string bytes = writer.update(image_of(Frame{video, pointer}));
+        check_control_bytes(bytes);
+        vt.feed(bytes);
+        check_screen(vt, video, pointer, utf8, xterm_cursor);
+    };
+
+    while (!in.empty()) {
+        switch (in.byte() % 8) {
+            case 0: {
+                const int col = in.col(), row = in.row();
+                video.set(col, row, in.cell());
+                break;
+            }
+            case 1: {  // a run of one cell along a row, as clrscr and clreol write
+                const int row = in.row(), from = in.col(), to = in.col();
+                video.fill_row(row, std::min(from, to), std::max(from, to), in.cell());
+                break;
+            }
+            case 2: {  // part of a row copied elsewhere, as movetext and scrolling do
+                const int src = in.row(), from = in.col(), to = in.col();
+                const int dst = in.row(), dst_col = in.col();
+                const int last = std::min(std::max(from, to), std::min(from, to) + kScreenWidth - 1 - dst_col);
+                video.copy_row(src, std::min(from, to), last, dst, dst_col);
+                break;
+            }
+            case 3: {
+                const int col = in.col();
+                video.set_cursor(col, in.row());
+                break;
+            }
+            case 4: video.set_cursor_shape(shape_from(in.byte())); break;
+            case 5: pointer = pointer_from(in); break;
+            case 6: present(); break;
+            case 7:  // a resume or a resize: the terminal's contents are unknown again
+                writer.forget();
+                present();
+                break;
+        }
+    }
+    present();
+    return 0;
+}

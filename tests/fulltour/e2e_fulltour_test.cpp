@@ -1,0 +1,173 @@
+// The real fulltour binary in an 80x25 pseudo-terminal, typed at and clicked at with the bytes a
+// terminal sends, and read back through a terminal emulator: what a person at the terminal sees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tests/support/pty_session.h"
+
+namespace {
+
+using testing_support::milliseconds;
+using testing_support::PtyOptions;
+using testing_support::PtySession;
+using testing_support::VtScreen;
+
+constexpr milliseconds kPatience{5000};
+
+constexpr int kAnsiGreen = 2;      // the highlight bar
+constexpr int kAnsiLightGray = 7;  // the menus' background
+
+constexpr std::string_view kBottomLine = " Press any key to continue ";
+constexpr std::string_view kCaption = "This menu is a sample. ─►";
+// F10 stands in for a tap of ALT where the terminal cannot report ALT alone.
+constexpr std::string_view kF10 = "\x1b[21~";
+
+std::string repeated(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+class FulltourTerminal : public testing::Test {
+  protected:
+    explicit FulltourTerminal(PtyOptions options = {}) : session_({FULLTOUR_BINARY}, options) {}
+
+    const VtScreen& screen() const { return session_.screen(); }
+    void type(std::string_view bytes) { session_.send(bytes); }
+    // A left press and release at a cell, as SGR mouse reports.
+    void click(int col, int row) {
+        const std::string at = std::to_string(col) + ";" + std::to_string(row);
+        session_.send("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
+    }
+
+    void wait_for(std::string_view text) {
+        ASSERT_TRUE(session_.wait_for_text(text, kPatience)) << "never saw \"" << text << "\"\n"
+                                                             << screen().text();
+    }
+    void wait_until(const std::function<bool(const VtScreen&)>& done, std::string_view what) {
+        ASSERT_TRUE(session_.wait_until(done, kPatience)) << what << "\n" << screen().text();
+    }
+    // Cells of row `row` from `col` on, as UTF-8.
+    std::string text_at(int row, int col, int length) const {
+        return testing_support::to_utf8(screen().row(row).substr(col - 1, length));
+    }
+    static bool bar_highlight_on(const VtScreen& s, int col) {
+        return s.cell(col, 1).bg == kAnsiGreen;
+    }
+
+    // Past the opening box to the main screen.
+    void start() {
+        wait_for(kBottomLine);
+        type(" ");
+        wait_for(kCaption);
+    }
+    void exit_to_dos() {
+        click(11, 1);
+        wait_for("Exit to DOS");
+        click(13, 3);
+    }
+    // The program ends with status 0, and every mode it switched on is off again.
+    void expect_restored_terminal() {
+        EXPECT_EQ(session_.wait_exit(kPatience), 0);
+        const auto& modes = screen().modes();
+        EXPECT_FALSE(modes.alt_screen) << describe(modes);
+        EXPECT_TRUE(modes.cursor_visible) << describe(modes);
+        EXPECT_EQ(modes.mouse, testing_support::MouseTracking::off) << describe(modes);
+        EXPECT_EQ(modes.kitty_keyboard_depth, 0) << describe(modes);
+        EXPECT_EQ(
+            testing_support::termios_difference(session_.initial_termios(), session_.termios()),
+            "");
+    }
+
+    PtySession session_;
+};
+
+TEST_F(FulltourTerminal, OpeningBoxShowsItsTextAndBottomLine) {
+    wait_for(kBottomLine);
+    EXPECT_EQ(text_at(4, 14, 53), "╔" + repeated("═", 51) + "╗");  // no title
+    EXPECT_EQ(text_at(20, 27, int(kBottomLine.size())), kBottomLine);
+    EXPECT_EQ(text_at(13, 16, 49), "Activate top menu bar by pressing <ALT> key or by");
+    EXPECT_EQ(text_at(14, 16, 48), "left click of mouse on the menu. Once activated,");
+    type(" ");
+    wait_for(kCaption);
+    EXPECT_EQ(text_at(1, 1, 22), " Options  Exit  Help  ");
+    EXPECT_EQ(text_at(16, 16, 17), "It is not active.");
+    EXPECT_EQ(text_at(13, 42, 17), "┌───────────────┐");
+    exit_to_dos();
+    expect_restored_terminal();
+}
+
+TEST_F(FulltourTerminal, F10ActivatesTheBarAndArrowsMoveAlongIt) {
+    start();
+    type("o");  // dropped: the bar is not active yet
+    type(kF10);
+    wait_until([](const VtScreen& s) { return bar_highlight_on(s, 3); }, "no highlight on Options");
+    EXPECT_FALSE(screen().contains("Outerwidth"));
+    type("o");
+    wait_for("Outerwidth");
+    type("\x1b[C");  // right arrow
+    wait_for("Exit to DOS");
+    EXPECT_FALSE(screen().contains("Outerwidth"));
+    type("\x1b[D\x1b[D");  // left twice: Options, then Help around the end
+    wait_for("Technical support");
+    type("\x1b");  // Esc closes the pull-down
+    wait_until([](const VtScreen& s) { return !s.contains("Technical support"); },
+               "Help stayed open");
+    type("e\r");
+    expect_restored_terminal();
+}
+
+TEST_F(FulltourTerminal, ClickOnOptionsOpensItAndHelpScreenComesAndGoes) {
+    start();
+    const std::string main_screen = screen().text();
+    click(4, 1);
+    wait_for("Border style");
+    EXPECT_EQ(text_at(3, 3, 11), " Outerwidth");
+    EXPECT_EQ(screen().cell(3, 3).bg, kAnsiGreen);
+    click(17, 1);
+    wait_for("About Pickwell");
+    click(19, 3);
+    wait_for(" About Pickwell ");
+    wait_for(kBottomLine);
+    EXPECT_EQ(text_at(7, 12, 48), "Pickwell is a menuing class for C++. It provides");
+    EXPECT_EQ(text_at(16, 24, int(kBottomLine.size())), kBottomLine);
+    type("x");
+    wait_for(kCaption);
+    wait_until([&](const VtScreen& s) { return s.text() == main_screen; },
+               "the screen under the help box did not come back");
+    EXPECT_EQ(screen().cell(5, 1).bg, kAnsiLightGray);  // no highlight left on the bar
+    exit_to_dos();
+    expect_restored_terminal();
+}
+
+// A terminal that speaks the kitty keyboard protocol reports ALT pressed and released alone.
+class FulltourKittyTerminal : public FulltourTerminal {
+  protected:
+    FulltourKittyTerminal() : FulltourTerminal(answering_nothing()) {}
+
+    // The test gives the replies itself, so that the kitty answer comes before the
+    // Device Attributes one, as a kitty-speaking terminal sends them.
+    static PtyOptions answering_nothing() {
+        PtyOptions options;
+        options.answer_queries = false;
+        return options;
+    }
+};
+
+TEST_F(FulltourKittyTerminal, AltPressAndReleaseActivatesTheBar) {
+    wait_for(kBottomLine);
+    type("\x1b[?0u\x1b[?62;22c");  // the kitty flags, then Device Attributes
+    wait_until([](const VtScreen& s) { return s.modes().kitty_keyboard_depth > 0; },
+               "the kitty protocol was not switched on");
+    type(" ");
+    wait_for(kCaption);
+    type("\x1b[57443;1:1u\x1b[57443;1:3u");
+    wait_until([](const VtScreen& s) { return bar_highlight_on(s, 3); }, "no highlight on Options");
+    exit_to_dos();
+    expect_restored_terminal();
+}
+
+}  // namespace
