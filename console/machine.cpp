@@ -80,11 +80,11 @@ void Machine::poll(Wait wait) {
         quiet_since_ = stamp();
         return;
     }
-    quiet_since_.reset();
     deliver(*event);
 }
 
 void Machine::deliver(const InputEvent& event) {
+    quiet_since_.reset();  // whatever the event changed, the program has not seen it yet
     if (!held_.empty() || (needs_room(event) && !keyboard_.has_room())) {
         held_.push_back(event);
         return;

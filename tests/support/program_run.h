@@ -12,10 +12,10 @@ namespace testing_support {
 
 struct ProgramOutcome {
     enum class Kind {
-        exited,           // `code` is the exit status
-        killed,           // `code` is the signal
-        script_ran_out,   // the program waited for input that the script did not give
-        check_failed,     // a checkpoint's assertion failed (the failure was printed)
+        exited,          // `code` is the exit status
+        killed,          // `code` is the signal
+        script_ran_out,  // the program waited for input that the script did not give
+        check_failed,    // a checkpoint's assertion failed (the failure was printed)
         timed_out,
     };
     Kind kind;
@@ -32,7 +32,8 @@ struct ProgramOptions {
 
 // Forks; the child installs a headless host, lets `script` fill it (events and checkpoints,
 // whose assertions run in the child), resets the global mouse, and runs `entry`.
-ProgramOutcome run_program(int (*entry)(), const std::function<void(console::HeadlessHost&)>& script,
+ProgramOutcome run_program(int (*entry)(),
+                           const std::function<void(console::HeadlessHost&)>& script,
                            ProgramOptions options = {});
 
 }  // namespace testing_support

@@ -64,8 +64,8 @@ class PtySession {
     // Until nothing has arrived for `quiet` (a frame is complete); false if output still
     // flows at `timeout`.
     bool wait_quiet(milliseconds quiet, milliseconds timeout);
-    // Reads whatever arrives within `timeout` (at most; returns at the first silence after
-    // some output). The number of bytes read.
+    // Waits up to `timeout` for output and returns once some has been read: the number of
+    // bytes read.
     std::size_t pump(milliseconds timeout);
 
     // The program's exit status, or 128 + the signal that ended it; empty on timeout. Output

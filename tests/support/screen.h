@@ -12,13 +12,18 @@ inline const console::Cell& cell_at(int col, int row) {
     return console::machine().video().at(col - 1, row - 1);
 }
 
-inline std::uint8_t attr_at(int col, int row) { return cell_at(col, row).attr; }
-inline std::uint8_t char_at(int col, int row) { return cell_at(col, row).ch; }
+inline std::uint8_t attr_at(int col, int row) {
+    return cell_at(col, row).attr;
+}
+inline std::uint8_t char_at(int col, int row) {
+    return cell_at(col, row).ch;
+}
 
 // The characters of row `row` from column `from` to column `to`, inclusive.
 inline std::string text_at(int row, int from = 1, int to = console::kScreenWidth) {
     std::string text;
-    for (int col = from; col <= to; ++col) text += static_cast<char>(char_at(col, row));
+    for (int col = from; col <= to; ++col)
+        text += static_cast<char>(char_at(col, row));
     return text;
 }
 

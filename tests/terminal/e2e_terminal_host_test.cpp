@@ -184,6 +184,28 @@ TEST(TerminalHostScreen, ReadsTheTerminalWhenStandardInputIsRedirected) {
     EXPECT_TRUE(program.shows_step(1)) << program.difference();
 }
 
+TEST(TerminalHostScreen, SitsAtTheTopLeftOfALargerTerminal) {
+    PtyOptions options;
+    options.cols = 100;
+    options.rows = 30;
+    ScreenProgram program(6, options);
+    ASSERT_TRUE(program.shows_step(0)) << program.difference();
+    program.session().send("n");
+    EXPECT_TRUE(program.shows_step(1)) << program.difference();
+}
+
+TEST(TerminalHostScreen, RedrawsEverythingWhenTheTerminalGrowsBack) {
+    ScreenProgram program(8);
+    ASSERT_TRUE(program.shows_step(0)) << program.difference();
+    // Shrinking cuts the emulator's rows and columns; growing back leaves them blank.
+    program.session().resize(60, 20);
+    program.session().wait_quiet(milliseconds(50), kPatience);
+    program.session().resize(80, 25);
+    EXPECT_TRUE(program.shows_step(0)) << program.difference();
+    program.session().send("n");
+    EXPECT_TRUE(program.shows_step(1)) << program.difference();
+}
+
 struct ExitPath {
     const char* name;
     std::function<void(PtySession&)> trigger;

@@ -1,5 +1,7 @@
 #include "console/host/terminal/controlling_tty.h"
 
+#include "console/host/terminal/write_fully.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -10,7 +12,9 @@
 namespace console::terminal {
 
 std::unique_ptr<ControllingTty> ControllingTty::open(std::string& why) {
-    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that a read never waits: a signal between poll() and read() may give the
+    // terminal back, and the flush that goes with it takes away what poll() saw.
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         why = std::string("/dev/tty: ") + std::strerror(errno);
         return nullptr;
@@ -48,21 +52,14 @@ std::optional<TerminalSize> ControllingTty::size() const {
 }
 
 void ControllingTty::write_all(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a terminal that went away shows up as a hang-up when read
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    write_fully(fd_, bytes.data(), bytes.size());
 }
 
 std::optional<std::size_t> ControllingTty::read_some(std::span<std::uint8_t> buffer) {
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
-        if (n > 0) return static_cast<std::size_t>(n);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return 0;
-        return std::nullopt;  // 0 (end of input) or an error such as EIO after a hang-up
-    }
+    const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+    if (n > 0) return static_cast<std::size_t>(n);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return 0;
+    return std::nullopt;  // 0 (end of input) or an error such as EIO after a hang-up
 }
 
 }  // namespace console::terminal

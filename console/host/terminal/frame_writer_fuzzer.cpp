@@ -4,7 +4,8 @@
 // escape sequences the only C0 bytes are CR, LF and BS; inside them there are none at all.
 //
 // Input: one byte of options (bit 0 UTF-8, bit 1 the Linux console's cursor codes), then
-// operations, each an opcode byte and its operands; bytes that run out read as 0.
+// operations, each an opcode byte and its operands; bytes that run out read as 0. Reading the
+// emulator back costs far more than writing a frame, so an input shows at most kMaxFrames.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +22,8 @@ namespace {
 
 using namespace console;
 using namespace console::terminal;
+
+constexpr int kMaxFrames = 12;
 
 void check(bool ok) {
     if (!ok) std::abort();
@@ -52,13 +55,17 @@ void check_control_bytes(std::string_view bytes) {
         const bool control = b < 0x20 || b == 0x7F;
         switch (state) {
             case State::ground:
-                if (b == 0x1B) state = State::escape;
-                else check(!control || b == '\r' || b == '\n' || b == '\b');
+                if (b == 0x1B)
+                    state = State::escape;
+                else
+                    check(!control || b == '\r' || b == '\n' || b == '\b');
                 break;
             case State::escape:
                 check(!control);
-                if (b == '[') state = State::csi;
-                else if (b >= 0x30) state = State::ground;
+                if (b == '[')
+                    state = State::csi;
+                else if (b >= 0x30)
+                    state = State::ground;
                 break;
             case State::csi:
                 check(!control);
@@ -81,8 +88,8 @@ void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
             const Cell& cell = video.at(col, row);
             const bool pointed = pointer == CellPosition{col, row};
             const std::uint8_t attr = pointed ? cell.attr ^ kPointerMask : cell.attr;
-            const char32_t glyph = utf8 ? cp437_to_unicode(cell.ch)
-                                        : static_cast<char32_t>(ascii_stand_in(cell.ch));
+            const char32_t glyph =
+                utf8 ? cp437_to_unicode(cell.ch) : static_cast<char32_t>(ascii_stand_in(cell.ch));
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
             check(seen.ch == glyph);
             check(seen.fg == ansi_colour(attr & 0x0F));
@@ -94,8 +101,8 @@ void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
     const CursorStyle style = style_of(video.cursor_shape());
     check(vt.modes().cursor_visible == (style != CursorStyle::hidden));
     if (style == CursorStyle::hidden) return;
-    check(vt.cursor() == testing_support::VtScreen::Position{video.cursor_col() + 1,
-                                                             video.cursor_row() + 1});
+    check(vt.cursor() ==
+          testing_support::VtScreen::Position{video.cursor_col() + 1, video.cursor_row() + 1});
     if (xterm_cursor) {
         const auto expected = style == CursorStyle::block ? testing_support::CursorShape::block
                                                           : testing_support::CursorShape::underline;
@@ -114,10 +121,14 @@ std::optional<CellPosition> pointer_from(Input& in) {
 
 CursorShape shape_from(std::uint8_t b) {
     switch (b % 4) {
-        case 0: return kHiddenCursor;
-        case 1: return kSolidCursor;
-        case 2: return kNormalCursor;
-        default: return CursorShape{static_cast<std::uint8_t>(b >> 2), static_cast<std::uint8_t>(b)};
+        case 0:
+            return kHiddenCursor;
+        case 1:
+            return kSolidCursor;
+        case 2:
+            return kNormalCursor;
+        default:
+            return CursorShape{static_cast<std::uint8_t>(b >> 2), static_cast<std::uint8_t>(b)};
     }
 }
 
@@ -128,19 +139,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = in.byte();
     const bool utf8 = (options & 1) != 0;
     const bool xterm_cursor = (options & 2) == 0;
-    FrameWriter writer({.utf8 = utf8, .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes});
+    FrameWriter writer(
+        {.utf8 = utf8, .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes});
     testing_support::VtScreen vt(kScreenWidth, kScreenHeight);
     VideoMemory video;
     std::optional<CellPosition> pointer;
+    int frames = 0;
 
     const auto present = [&] {
+        ++frames;
         const std::string bytes = writer.update(image_of(Frame{video, pointer}));
         check_control_bytes(bytes);
         vt.feed(bytes);
         check_screen(vt, video, pointer, utf8, xterm_cursor);
     };
 
-    while (!in.empty()) {
+    while (!in.empty() && frames < kMaxFrames) {
         switch (in.byte() % 8) {
             case 0: {
                 const int col = in.col(), row = in.row();
@@ -155,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 2: {  // part of a row copied elsewhere, as movetext and scrolling do
                 const int src = in.row(), from = in.col(), to = in.col();
                 const int dst = in.row(), dst_col = in.col();
-                const int last = std::min(std::max(from, to), std::min(from, to) + kScreenWidth - 1 - dst_col);
+                const int last =
+                    std::min(std::max(from, to), std::min(from, to) + kScreenWidth - 1 - dst_col);
                 video.copy_row(src, std::min(from, to), last, dst, dst_col);
                 break;
             }
@@ -164,15 +179,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 video.set_cursor(col, in.row());
                 break;
             }
-            case 4: video.set_cursor_shape(shape_from(in.byte())); break;
-            case 5: pointer = pointer_from(in); break;
-            case 6: present(); break;
+            case 4:
+                video.set_cursor_shape(shape_from(in.byte()));
+                break;
+            case 5:
+                pointer = pointer_from(in);
+                break;
+            case 6:
+                present();
+                break;
             case 7:  // a resume or a resize: the terminal's contents are unknown again
                 writer.forget();
                 present();
                 break;
         }
     }
-    present();
+    if (frames < kMaxFrames) present();
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "console/host/terminal/terminal_restorer.h"
 
-#include <unistd.h>
+#include "console/host/terminal/write_fully.h"
 
 #include <algorithm>
 #include <array>
@@ -21,19 +21,11 @@ struct RestoreState {
     termios saved{};
 };
 
-RestoreState& state() {
-    static RestoreState s;
-    return s;
-}
+// Constant-initialised, so a signal handler never runs a constructor.
+constinit RestoreState restore_state;
 
-void write_fully(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the terminal went away; nothing more can be done
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
+RestoreState& state() {
+    return restore_state;
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// Sorts the bytes a program sent to its terminal into what they do: text (glyphs), cursor
+// moves, attribute changes (SGR) and everything else (modes, erases, queries, charset shifts).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace bench {
+
+struct OutputClasses {
+    std::size_t text = 0;
+    std::size_t cursor = 0;
+    std::size_t sgr = 0;
+    std::size_t other = 0;
+
+    std::size_t total() const { return text + cursor + sgr + other; }
+    OutputClasses& operator+=(const OutputClasses& more);
+};
+
+// A sequence cut off at the end of `bytes` counts as other.
+OutputClasses classify_output(std::string_view bytes);
+
+}  // namespace bench

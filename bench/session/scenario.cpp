@@ -1,0 +1,122 @@
+#include "bench/session/scenario.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+namespace bench {
+namespace {
+
+constexpr std::string_view kDown = "\x1b[B";
+constexpr std::string_view kUp = "\x1b[A";
+constexpr std::string_view kRight = "\x1b[C";
+constexpr std::string_view kLeft = "\x1b[D";
+// F10 stands in for a tap of ALT on terminals that cannot report ALT alone.
+constexpr std::string_view kF10 = "\x1b[21~";
+constexpr int kListMoves = 20;
+
+Step start(std::string ready) {
+    return {.kind = Step::Kind::start, .name = "first frame", .expect = std::move(ready)};
+}
+
+Step key(std::string name, std::string_view bytes, std::string expect = {}) {
+    return {.kind = Step::Kind::input,
+            .name = std::move(name),
+            .input = std::string(bytes),
+            .strokes = 1,
+            .expect = std::move(expect)};
+}
+
+// A left press and release at a cell, as SGR mouse reports.
+Step click(std::string name, int col, int row, std::string expect) {
+    const std::string at = std::to_string(col) + ";" + std::to_string(row);
+    return key(std::move(name), "\x1b[<0;" + at + "M\x1b[<0;" + at + "m", std::move(expect));
+}
+
+void add_moves(std::vector<Step>& steps, const std::string& name, std::string_view bytes, int count) {
+    for (int i = 0; i < count; ++i) {
+        Step step = key(name, bytes);
+        step.bar_move = true;
+        steps.push_back(std::move(step));
+    }
+}
+
+Step idle(milliseconds duration) {
+    return {.kind = Step::Kind::idle, .name = "idle", .idle = duration};
+}
+
+Step leave(std::string_view bytes, int strokes) {
+    return {.kind = Step::Kind::exit, .name = "exit", .input = std::string(bytes), .strokes = strokes};
+}
+
+Scenario quicktour(const std::string& bin_dir, milliseconds idle_time) {
+    Scenario s{.name = "quicktour", .argv = {bin_dir + "/quicktour"}, .ours = true, .steps = {}};
+    s.steps.push_back(start("(Press any key to continue)"));
+    s.steps.push_back(key("open menu", " ", "Option 1"));
+    add_moves(s.steps, "down", kDown, kListMoves);
+    add_moves(s.steps, "up", kUp, kListMoves);
+    s.steps.push_back(idle(idle_time));
+    s.steps.push_back(leave("E", 1));
+    return s;
+}
+
+Scenario fulltour(const std::string& bin_dir, milliseconds idle_time) {
+    constexpr std::string_view kCaption = "This menu is a sample.";
+    Scenario s{.name = "fulltour", .argv = {bin_dir + "/fulltour"}, .ours = true, .steps = {}};
+    s.steps.push_back(start(" Press any key to continue "));
+    s.steps.push_back(key("dismiss box", " ", std::string(kCaption)));
+    s.steps.push_back(key("activate bar", kF10));
+    add_moves(s.steps, "bar right", kRight, 3);
+    add_moves(s.steps, "bar left", kLeft, 3);
+    s.steps.push_back(key("open Options", "\r", "Outerwidth"));
+    add_moves(s.steps, "pull-down down", kDown, 4);
+    s.steps.push_back(click("click Help", 17, 1, "About Pickwell"));
+    s.steps.push_back(click("help screen", 19, 3, "Pickwell is a menuing class"));
+    s.steps.push_back(key("dismiss help", "x", std::string(kCaption)));
+    s.steps.push_back(idle(idle_time));
+    s.steps.push_back(key("open Exit", "e", "Exit to DOS"));
+    s.steps.push_back(leave("e", 1));
+    return s;
+}
+
+// A peer's menu with quicktour's four items, driven the same way; it has no introduction, and
+// Exit is chosen by its tag and confirmed with Enter.
+Scenario peer(const std::string& name, const std::string& path, milliseconds idle_time) {
+    Scenario s{.name = name,
+               .argv = {path, "--menu", "Choose an option", "12", "40", "4", "1", "Option 1", "2",
+                        "Option 2", "3", "Option 3", "E", "Exit"},
+               .ours = false,
+               .steps = {}};
+    s.steps.push_back(start("Option 3"));
+    add_moves(s.steps, "down", kDown, kListMoves);
+    add_moves(s.steps, "up", kUp, kListMoves);
+    s.steps.push_back(idle(idle_time));
+    s.steps.push_back(leave("E\r", 2));
+    return s;
+}
+
+std::optional<std::string> find_in_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle_time) {
+    std::vector<Scenario> scenarios = {quicktour(bin_dir, idle_time), fulltour(bin_dir, idle_time)};
+    for (const char* name : {"dialog", "whiptail"}) {
+        const auto path = find_in_path(name);
+        if (path) scenarios.push_back(peer(name, *path, idle_time));
+    }
+    return scenarios;
+}
+
+}  // namespace bench

@@ -1,0 +1,42 @@
+// A scripted session with a program in a pseudo-terminal: what is typed or clicked, what the
+// screen shows once each step is done, and where the program is left alone.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using std::chrono::milliseconds;
+
+struct Step {
+    enum class Kind {
+        start,  // the program starts and draws its first frame
+        input,  // keys or clicks
+        idle,   // nothing is typed for `idle`
+        exit,   // the input that ends the program
+    };
+    Kind kind = Kind::input;
+    std::string name;
+    std::string input;  // the bytes a terminal sends
+    int strokes = 0;    // keys and clicks in `input`
+    bool bar_move = false;
+    // Shown once the step is done (for start: once the first frame is); empty when the step
+    // is done as soon as the program has been silent for a moment.
+    std::string expect;
+    milliseconds idle{0};
+};
+
+struct Scenario {
+    std::string name;
+    std::vector<std::string> argv;  // argv[0] is a path
+    bool ours = false;
+    std::vector<Step> steps;
+};
+
+// The four sessions: ours (quicktour, fulltour from `bin_dir`) and, for comparison, dialog and
+// whiptail with the same four-item menu as quicktour. A peer that is not installed is left out.
+std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle);
+
+}  // namespace bench
