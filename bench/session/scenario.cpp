@@ -17,16 +17,25 @@ constexpr std::string_view kLeft = "\x1b[D";
 constexpr std::string_view kF10 = "\x1b[21~";
 constexpr int kListMoves = 20;
 
+Step make_step(Step::Kind kind, std::string name) {
+    Step step;
+    step.kind = kind;
+    step.name = std::move(name);
+    return step;
+}
+
 Step start(std::string ready) {
-    return {.kind = Step::Kind::start, .name = "first frame", .expect = std::move(ready)};
+    Step step = make_step(Step::Kind::start, "first frame");
+    step.expect = std::move(ready);
+    return step;
 }
 
 Step key(std::string name, std::string_view bytes, std::string expect = {}) {
-    return {.kind = Step::Kind::input,
-            .name = std::move(name),
-            .input = std::string(bytes),
-            .strokes = 1,
-            .expect = std::move(expect)};
+    Step step = make_step(Step::Kind::input, std::move(name));
+    step.input = bytes;
+    step.strokes = 1;
+    step.expect = std::move(expect);
+    return step;
 }
 
 // A left press and release at a cell, as SGR mouse reports.
@@ -44,11 +53,16 @@ void add_moves(std::vector<Step>& steps, const std::string& name, std::string_vi
 }
 
 Step idle(milliseconds duration) {
-    return {.kind = Step::Kind::idle, .name = "idle", .idle = duration};
+    Step step = make_step(Step::Kind::idle, "idle");
+    step.idle = duration;
+    return step;
 }
 
 Step leave(std::string_view bytes, int strokes) {
-    return {.kind = Step::Kind::exit, .name = "exit", .input = std::string(bytes), .strokes = strokes};
+    Step step = make_step(Step::Kind::exit, "exit");
+    step.input = bytes;
+    step.strokes = strokes;
+    return step;
 }
 
 Scenario quicktour(const std::string& bin_dir, milliseconds idle_time) {

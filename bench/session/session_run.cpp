@@ -19,6 +19,17 @@ double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// What a terminal sends for `input`: in application cursor mode (DECCKM), the arrow keys
+// come as SS3 A-D instead of CSI A-D.
+std::string as_sent(std::string input, const testing_support::VtModes& modes) {
+    if (!modes.application_cursor) return input;
+    for (std::size_t at = input.find("\x1b["); at != std::string::npos; at = input.find("\x1b[", at + 1)) {
+        const bool arrow = at + 2 < input.size() && input[at + 2] >= 'A' && input[at + 2] <= 'D';
+        if (arrow) input[at + 1] = 'O';
+    }
+    return input;
+}
+
 [[noreturn]] void fail(const Scenario& scenario, const Step& step, const std::string& what,
                        const PtySession& session) {
     throw std::runtime_error(scenario.name + ", step \"" + step.name + "\": " + what + "\n" +
@@ -38,7 +49,8 @@ class ScenarioRun {
 
   private:
     StepMeasure play(const Step& step) {
-        StepMeasure m{.step = &step};
+        StepMeasure m;
+        m.step = &step;
         const ScreenState before = ScreenState::of(session_.screen());
         const std::size_t sent = session_.output().size();
         const std::optional<TaskUsage> usage = task_usage(session_.pid());
@@ -87,7 +99,7 @@ class ScenarioRun {
     }
 
     void answer(const Step& step) {
-        session_.send(step.input);
+        session_.send(as_sent(step.input, session_.screen().modes()));
         if (!step.expect.empty() && !session_.wait_for_text(step.expect, options_.patience)) {
             fail(scenario_, step, "never showed \"" + step.expect + "\"", session_);
         }

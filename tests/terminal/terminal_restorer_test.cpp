@@ -177,6 +177,19 @@ TEST(StopSignal, RestoresBeforeStoppingAndReportsTheContinue) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// In a session of its own the process group is orphaned: the kernel discards the stop, and the
+// program must still hear that it runs on, to set the terminal up again.
+TEST(StopSignal, DiscardedStopStillReportsTheContinue) {
+    PseudoTerminal pty;
+    const int status = run_set_up(pty, [](SignalHandlers& handlers) {
+        ::setsid();
+        ::raise(SIGTSTP);
+        return handlers.take().continued && !terminal_restorer::armed() ? 0 : 1;
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(pty.sent(), kRestoreBytes);
+}
+
 TEST(SignalHandlers, ResizeWakesThePoller) {
     SignalHandlers handlers;
     EXPECT_FALSE(handlers.take().resized);

@@ -1,0 +1,36 @@
+// The figures of a program over several runs of its scenario: each one the median of the
+// runs' values, so that one disturbed run does not move it.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "bench/session/session_run.h"
+
+namespace bench {
+
+struct Summary {
+    int runs = 0;
+    // Over the steps marked as bar moves that changed cells.
+    std::optional<double> bytes_per_move;
+    std::optional<double> minimum_per_move;
+    std::optional<double> ratio_to_minimum;
+    // Bytes of one move by kind: text, cursor, SGR, other (means over every move of every run).
+    double move_text = 0, move_cursor = 0, move_sgr = 0, move_other = 0;
+    std::optional<double> cells_per_move;
+    // Over all keys and clicks of the input steps.
+    std::optional<double> bytes_per_key;
+    std::optional<double> cpu_ms_per_key;
+    // Over the idle steps.
+    std::optional<double> idle_cpu_percent;
+    std::optional<double> idle_wakeups_per_s;
+    double first_byte_ms = 0;
+    double first_frame_ms = 0;
+    double peak_resident_mib = 0;
+};
+
+Summary summarize(const std::vector<RunMeasure>& runs);
+
+double median(std::vector<double> values);
+
+}  // namespace bench

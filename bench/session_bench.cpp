@@ -1,0 +1,77 @@
+// The whole-program benchmark: quicktour and fulltour, and dialog and whiptail for comparison,
+// each played through its scenario in an 80x25 pseudo-terminal several times; prints the steps,
+// one table side by side with the ratios ours/peer, and the targets.
+//
+//   session_bench [--runs N] [--idle MS] [--only NAME]
+//
+// The runs take turns (every program once, then every program again), so that a slow moment
+// of the machine falls on all of them alike.
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "bench/session/report.h"
+
+namespace {
+
+struct Arguments {
+    int runs = 5;
+    bench::milliseconds idle{3000};
+    std::string only;
+};
+
+[[noreturn]] void usage() {
+    std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only quicktour|fulltour|dialog|whiptail]\n";
+    std::exit(2);
+}
+
+Arguments parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc) usage();
+        const std::string value = argv[++i];
+        if (option == "--runs") {
+            args.runs = std::stoi(value);
+        } else if (option == "--idle") {
+            args.idle = bench::milliseconds(std::stoi(value));
+        } else if (option == "--only") {
+            args.only = value;
+        } else {
+            usage();
+        }
+    }
+    if (args.runs < 1) usage();
+    return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments args = parse(argc, argv);
+    const std::vector<bench::Scenario> scenarios = bench::all_scenarios(PICKWELL_BIN_DIR, args.idle);
+    std::vector<bench::ProgramResult> results;
+    for (const bench::Scenario& scenario : scenarios) {
+        if (args.only.empty() || args.only == scenario.name) results.push_back({&scenario, {}, {}});
+    }
+    if (results.empty()) usage();
+    try {
+        for (int run = 0; run < args.runs; ++run) {
+            for (bench::ProgramResult& result : results) {
+                result.runs.push_back(bench::run_scenario(*result.scenario, bench::RunOptions{}));
+            }
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "session_bench: " << error.what() << "\n";
+        return 1;
+    }
+    for (bench::ProgramResult& result : results) {
+        result.summary = bench::summarize(result.runs);
+        bench::print_steps(std::cout, result);
+    }
+    bench::print_comparison(std::cout, results);
+    bench::print_targets(std::cout, results);
+    return 0;
+}

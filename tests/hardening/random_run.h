@@ -1,0 +1,67 @@
+// A random-event run of a program on the headless host: whenever the program waits for input,
+// the run checks the program's invariants and then gives it the next random action, until the
+// planned number of actions is done; then it leaves the program the way a user would, and the
+// program must end with status 0.
+//
+// PICKWELL_RANDOM_EVENTS sets the actions per seed (100000 by default) and PICKWELL_RANDOM_SEEDS
+// (a comma-separated list) replaces the seeds a test runs, which is how a failure is replayed.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/host/headless_host.h"
+#include "tests/hardening/random_input.h"
+#include "tests/support/program_run.h"
+
+namespace hardening {
+
+std::uint64_t events_per_seed();
+// The seeds from PICKWELL_RANDOM_SEEDS, or `defaults` when it is not set.
+std::vector<std::uint32_t> seeds_or(std::vector<std::uint32_t> defaults);
+
+class RandomRun {
+  public:
+    RandomRun(std::uint32_t seed, std::uint64_t events, std::string hotkeys);
+    virtual ~RandomRun() = default;
+
+    // The idle handler: checks, then pushes the next action or the next step towards the exit.
+    void on_idle(console::HeadlessHost& host);
+    // Whether every planned action was given before the program ended.
+    bool completed() const { return leaving_; }
+
+  protected:
+    // Checks the invariants of the program's state now; reports with fail().
+    virtual void check() = 0;
+    // Whether the program is in a screen that only a key ends.
+    virtual bool waits_for_any_key() = 0;
+    // Whether `action` would end the program (it is then not given).
+    virtual bool would_leave(const Action& action) = 0;
+    // Where clicks are aimed at half of the time, if anywhere.
+    virtual std::optional<Area> click_target() = 0;
+    // The events of one step out of the program from where it is now.
+    virtual std::vector<console::InputEvent> exit_step() = 0;
+
+    // Reports a broken invariant with the seed and the last actions, and ends the run.
+    [[noreturn]] void fail(const std::string& what);
+
+  private:
+    Action next_action();
+
+    std::uint32_t seed_;
+    std::uint64_t planned_;
+    std::uint64_t given_ = 0;
+    bool leaving_ = false;
+    int exit_steps_ = 0;
+    RandomInput input_;
+    std::deque<std::string> recent_;  // the last few actions, for failure messages
+};
+
+// Runs `entry` with `run` as the idle handler; the outcome must be an exit with status 0 after
+// every planned action.
+void expect_clean_run(int (*entry)(), RandomRun& run, std::uint32_t seed);
+
+}  // namespace hardening
