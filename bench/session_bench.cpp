@@ -23,7 +23,8 @@ struct Arguments {
 };
 
 [[noreturn]] void usage() {
-    std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only quicktour|fulltour|dialog|whiptail]\n";
+    std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only "
+                 "quicktour|fulltour|dialog|whiptail]\n";
     std::exit(2);
 }
 
@@ -51,16 +52,21 @@ Arguments parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
-    const std::vector<bench::Scenario> scenarios = bench::all_scenarios(PICKWELL_BIN_DIR, args.idle);
+    const std::vector<bench::Scenario> scenarios =
+        bench::all_scenarios(PICKWELL_BIN_DIR, args.idle);
     std::vector<bench::ProgramResult> results;
     for (const bench::Scenario& scenario : scenarios) {
-        if (args.only.empty() || args.only == scenario.name) results.push_back({&scenario, {}, {}});
+        if (args.only.empty() || args.only == scenario.name)
+            results.push_back({&scenario, {}, {}, {}});
     }
     if (results.empty()) usage();
+    bench::RunOptions silent;
+    silent.terminal_answers = false;
     try {
         for (int run = 0; run < args.runs; ++run) {
             for (bench::ProgramResult& result : results) {
-                result.runs.push_back(bench::run_scenario(*result.scenario, bench::RunOptions{}));
+                result.runs.push_back(bench::run_scenario(*result.scenario, {}));
+                result.silent_starts.push_back(bench::run_start(*result.scenario, silent));
             }
         }
     } catch (const std::exception& error) {
@@ -68,7 +74,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (bench::ProgramResult& result : results) {
-        result.summary = bench::summarize(result.runs);
+        result.summary = bench::summarize(result.runs, result.silent_starts);
         bench::print_steps(std::cout, result);
     }
     bench::print_comparison(std::cout, results);

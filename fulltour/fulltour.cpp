@@ -86,10 +86,6 @@ txmenu samplemenu(41, 13, 5, sampleitems, VERT, nullptr);
 
 namespace {
 
-// The selection results of the arrow keys, as a handler receives them.
-constexpr char kRightArrow = static_cast<char>(253);
-constexpr char kLeftArrow = static_cast<char>(254);
-
 // The hotkeys of COLORitems, indexed by the colour number they stand for.
 constexpr std::string_view kColorHotkeys = "kBGCRMoiaLetdhYW";
 // Colours 8 to 15, which the console does not take as a background.
@@ -110,9 +106,9 @@ void close_and_pop(txmenu& m) {
 // The pull-downs of the bar answer the arrow keys by giving way to their neighbour on the bar
 // (Options, Exit, Help, wrapping around). Returns whether `cmd` was an arrow.
 bool moved_along_bar(txmenu& own, char cmd, char right_neighbour, char left_neighbour) {
-    if (cmd != kRightArrow && cmd != kLeftArrow) return false;
+    if (cmd != selection_result::kRightArrow && cmd != selection_result::kLeftArrow) return false;
     close_and_pop(own);
-    topmenubarhandler(cmd == kRightArrow ? right_neighbour : left_neighbour);
+    topmenubarhandler(cmd == selection_result::kRightArrow ? right_neighbour : left_neighbour);
     return true;
 }
 

@@ -25,8 +25,6 @@ void List::Trim() {
 
 namespace {
 
-constexpr signed char kEsc = 27;
-
 void close_top() {
     openedlist.Node_ptr->Item->close();
     openedlist.Trim();
@@ -56,7 +54,7 @@ int dispatch_key(txmenu* top) {
     if (topactive == 0) return 0;
     const signed char mcmd = openedlist.Node_ptr->Item->getoption(ch);
     if (mcmd == 0) return 0;
-    if (mcmd == kEsc) {
+    if (mcmd == selection_result::kEsc) {
         if (openedlist.Node_ptr->Previous != nullptr)
             close_top();
         else

@@ -7,6 +7,14 @@
 #include "library/menu.h"
 #include "library/mouse.h"
 
+// Selection results other than a chosen item's hotkey and 0 (nothing chosen).
+namespace selection_result {
+inline constexpr char kEsc = 27;
+// From getoption(char) on a vertical menu whose lr_arrows is ON.
+inline constexpr char kRightArrow = static_cast<char>(253);
+inline constexpr char kLeftArrow = static_cast<char>(254);
+}  // namespace selection_result
+
 // The shape of the text cursor as a code for _setcursortype: 0 hidden, 1 solid block,
 // 2 normal, -1 any other shape.
 int cursortype();

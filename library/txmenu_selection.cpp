@@ -1,22 +1,17 @@
 // The highlight bar and the three selection operations of txmenu.
 #include "console/conio.h"
+#include "console/scan_codes.h"
 #include "library/console_loan.h"
 #include "library/menu_geometry.h"
 #include "library/txmenu.h"
 
 namespace {
 
-constexpr int kEsc = 27;
-constexpr int kEnter = 13;
-constexpr int kExtended = 0;
-// Scan codes that follow the 0 byte of an extended key.
-constexpr int kUp = 72;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kDown = 80;
-
-constexpr char kRightArrowResult = static_cast<char>(253);
-constexpr char kLeftArrowResult = static_cast<char>(254);
+// The first byte that getch() gives for a key. The second byte of an extended key is its scan
+// code (console::scan).
+constexpr int kEscByte = 27;
+constexpr int kEnterByte = 13;
+constexpr int kExtendedByte = 0;
 
 // Whether a selection attempt on item k ends with its hotkey. The bar stands on a divider only
 // when every item is one, and a divider is never chosen.
@@ -36,20 +31,20 @@ enum class KeyOutcome { redraw, escape, left_arrow, right_arrow };
 // on, since the two selection forms treat them differently.
 KeyOutcome apply_key(const menu& m, int first_byte, int& oldpos, int& pos, bool& attempt) {
     const unsigned char key = geometry::fold(first_byte);
-    if (key == kEsc) return KeyOutcome::escape;
-    if (key == kEnter) {
+    if (key == kEscByte) return KeyOutcome::escape;
+    if (key == kEnterByte) {
         attempt = true;
         return KeyOutcome::redraw;
     }
-    if (key == kExtended) {
+    if (key == kExtendedByte) {
         const int scan = getch();
         int direction = 0;
         if (m.orientation == VERT) {
-            if (scan == kLeft) return KeyOutcome::left_arrow;
-            if (scan == kRight) return KeyOutcome::right_arrow;
-            direction = scan == kUp ? -1 : scan == kDown ? +1 : 0;
+            if (scan == console::scan::kLeft) return KeyOutcome::left_arrow;
+            if (scan == console::scan::kRight) return KeyOutcome::right_arrow;
+            direction = scan == console::scan::kUp ? -1 : scan == console::scan::kDown ? +1 : 0;
         } else {
-            direction = scan == kLeft ? -1 : scan == kRight ? +1 : 0;
+            direction = scan == console::scan::kLeft ? -1 : scan == console::scan::kRight ? +1 : 0;
         }
         if (direction != 0) {
             oldpos = pos;
@@ -138,7 +133,7 @@ char txmenu::getoption() {
         if (!attempt && apply_key(*this, getch(), oldpos, pos, attempt) == KeyOutcome::escape) {
             // Esc leaves a vertical menu with the whole screen as the window.
             if (orientation == VERT) loan.return_whole_screen();
-            return kEsc;
+            return selection_result::kEsc;
         }
         if (orientation == VERT) mouse.Hide();
         redisplay(oldpos, pos);
@@ -177,12 +172,12 @@ char txmenu::getoption(char cmd) {
     redisplay(current_pos, current_pos);
     switch (apply_key(*this, static_cast<unsigned char>(cmd), oldpos, pos, attempt)) {
         case KeyOutcome::escape:
-            return kEsc;
+            return selection_result::kEsc;
         case KeyOutcome::left_arrow:
-            if (lr_arrows == ON) return kLeftArrowResult;
+            if (lr_arrows == ON) return selection_result::kLeftArrow;
             break;
         case KeyOutcome::right_arrow:
-            if (lr_arrows == ON) return kRightArrowResult;
+            if (lr_arrows == ON) return selection_result::kRightArrow;
             break;
         case KeyOutcome::redraw:
             break;

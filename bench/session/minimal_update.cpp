@@ -19,7 +19,9 @@ std::size_t digits(int n) {
 }
 
 // A CSI sequence with one parameter, which may be left out when it is 1.
-std::size_t csi_with_count(int n) { return kCsi + (n == 1 ? 0 : digits(n)) + 1; }
+std::size_t csi_with_count(int n) {
+    return kCsi + (n == 1 ? 0 : digits(n)) + 1;
+}
 
 std::size_t vertical_bytes(int from, int to) {
     if (from == to) return 0;
@@ -33,10 +35,12 @@ std::size_t horizontal_bytes(int from, int to) {
     if (from == to) return 0;
     if (to == 1) return 1;  // CR
     const std::size_t column = csi_with_count(to);
-    if (to < from) return std::min({static_cast<std::size_t>(from - to), csi_with_count(from - to), column});
+    if (to < from)
+        return std::min({static_cast<std::size_t>(from - to), csi_with_count(from - to), column});
     std::size_t best = std::min(csi_with_count(to - from), column);
     if ((to - 1) % kTabWidth == 0) {
-        best = std::min(best, static_cast<std::size_t>((to - 1) / kTabWidth - (from - 1) / kTabWidth));
+        best =
+            std::min(best, static_cast<std::size_t>((to - 1) / kTabWidth - (from - 1) / kTabWidth));
     }
     return best;
 }
@@ -52,7 +56,7 @@ Attributes attributes_of(const VtCell& cell) {
 
 std::size_t colour_code_bytes(int colour, bool background) {
     if (colour == testing_support::kDefaultColor || colour < 8) return 2;  // 39/49, 30-37/40-47
-    if (colour < 16) return background ? 3 : 2;                             // 100-107, 90-97
+    if (colour < 16) return background ? 3 : 2;                            // 100-107, 90-97
     return 8;  // 38;5;n or 48;5;n with a three-digit n
 }
 
@@ -63,8 +67,10 @@ std::vector<std::size_t> codes(const Attributes& from, const Attributes& to, boo
         if (reset ? is : was != is) lengths.push_back(is ? on : off);
     };
     const int default_colour = testing_support::kDefaultColor;
-    if (reset ? to.fg != default_colour : from.fg != to.fg) lengths.push_back(colour_code_bytes(to.fg, false));
-    if (reset ? to.bg != default_colour : from.bg != to.bg) lengths.push_back(colour_code_bytes(to.bg, true));
+    if (reset ? to.fg != default_colour : from.fg != to.fg)
+        lengths.push_back(colour_code_bytes(to.fg, false));
+    if (reset ? to.bg != default_colour : from.bg != to.bg)
+        lengths.push_back(colour_code_bytes(to.bg, true));
     flag(from.bold, to.bold, 1, 2);
     flag(from.blink, to.blink, 1, 2);
     flag(from.reverse, to.reverse, 1, 2);
@@ -75,7 +81,8 @@ std::vector<std::size_t> codes(const Attributes& from, const Attributes& to, boo
 // ESC [ p1 ; p2 ... m. A reset is an empty first parameter ("ESC [ m" or "ESC [ ; 31 m").
 std::size_t sgr_bytes(const std::vector<std::size_t>& lengths, bool reset) {
     std::size_t bytes = kCsi + 1;
-    for (const std::size_t length : lengths) bytes += length;
+    for (const std::size_t length : lengths)
+        bytes += length;
     const std::size_t parameters = lengths.size() + (reset ? 1 : 0);
     return bytes + (parameters > 1 ? parameters - 1 : 0);
 }
@@ -156,7 +163,8 @@ std::size_t cursor_move_bytes(VtScreen::Position from, VtScreen::Position to, in
     std::size_t best = std::min(absolute, vertical_bytes(from.row, to.row) +
                                               horizontal_bytes(std::min(from.col, cols), to.col));
     if (to.col == 1 && to.row != from.row) {
-        best = std::min(best, csi_with_count(to.row > from.row ? to.row - from.row : from.row - to.row));
+        best = std::min(best,
+                        csi_with_count(to.row > from.row ? to.row - from.row : from.row - to.row));
     }
     return best;
 }

@@ -18,7 +18,8 @@ bool is_cursor_final(char c) {
 // `bytes` when it is cut off.
 std::size_t csi_length(std::string_view bytes, std::size_t at, char& final) {
     std::size_t i = at + 2;
-    while (i < bytes.size() && (bytes[i] < 0x40 || bytes[i] > 0x7e)) ++i;
+    while (i < bytes.size() && (bytes[i] < 0x40 || bytes[i] > 0x7e))
+        ++i;
     if (i == bytes.size()) {
         final = 0;
         return bytes.size() - at;
@@ -38,7 +39,8 @@ std::size_t escape_length(std::string_view bytes, std::size_t at) {
         }
         return bytes.size() - at;
     }
-    while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2f) ++i;
+    while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2f)
+        ++i;
     return i < bytes.size() ? i + 1 - at : bytes.size() - at;
 }
 
@@ -71,7 +73,8 @@ OutputClasses classify_output(std::string_view bytes) {
         } else if (c == kEsc) {
             const std::size_t n = escape_length(bytes, i);
             // ESC M (reverse index), ESC 7 and ESC 8 (save and restore) move the cursor.
-            const bool moves = n == 2 && std::string_view("M78").find(bytes[i + 1]) != std::string_view::npos;
+            const bool moves =
+                n == 2 && std::string_view("M78").find(bytes[i + 1]) != std::string_view::npos;
             (moves ? classes.cursor : classes.other) += n;
             i += n;
         } else if (is_cursor_control(c)) {

@@ -30,7 +30,8 @@ double step_median(const ProgramResult& result, std::size_t first, std::size_t l
     std::vector<double> per_run;
     for (const RunMeasure& run : result.runs) {
         double sum = 0;
-        for (std::size_t i = first; i < last; ++i) sum += value(run.steps[i]);
+        for (std::size_t i = first; i < last; ++i)
+            sum += value(run.steps[i]);
         per_run.push_back(sum / static_cast<double>(last - first));
     }
     return median(std::move(per_run));
@@ -56,9 +57,14 @@ std::vector<Row> comparison_rows() {
         {"CPU per key (ms)", [](const Summary& s) { return s.cpu_ms_per_key; }, "%.4f"},
         {"idle CPU (% of a core)", [](const Summary& s) { return s.idle_cpu_percent; }, "%.4f"},
         {"idle wake-ups per s", [](const Summary& s) { return s.idle_wakeups_per_s; }, "%.1f"},
-        {"first byte (ms)", [](const Summary& s) { return std::optional(s.first_byte_ms); }, "%.2f"},
-        {"first frame (ms)", [](const Summary& s) { return std::optional(s.first_frame_ms); }, "%.2f"},
-        {"peak RSS (MiB)", [](const Summary& s) { return std::optional(s.peak_resident_mib); }, "%.2f"},
+        {"first byte (ms)", [](const Summary& s) { return std::optional(s.first_byte_ms); },
+         "%.2f"},
+        {"first frame (ms)", [](const Summary& s) { return std::optional(s.first_frame_ms); },
+         "%.2f"},
+        {"  silent terminal (ms)",
+         [](const Summary& s) { return std::optional(s.first_frame_silent_ms); }, "%.2f"},
+        {"peak RSS (MiB)", [](const Summary& s) { return std::optional(s.peak_resident_mib); },
+         "%.2f"},
     };
 }
 
@@ -72,22 +78,28 @@ const ProgramResult* find(const std::vector<ProgramResult>& results, const std::
 void print_target(std::ostream& out, const std::string& what, const std::optional<double>& value,
                   double limit, bool at_most, const char* pattern) {
     const bool met = value && (at_most ? *value <= limit : *value < limit);
-    out << "  " << left(what, 44) << padded(figure(value, pattern), 10) << (at_most ? "  <= " : "  <  ")
-        << left(format(pattern, limit), 10) << (met ? "met" : value ? "MISSED by " + format("%+.3g", *value - limit) : "no figure")
+    out << "  " << left(what, 44) << padded(figure(value, pattern), 10)
+        << (at_most ? "  <= " : "  <  ") << left(format(pattern, limit), 10)
+        << (met     ? "met"
+            : value ? "MISSED by " + format("%+.3g", *value - limit)
+                    : "no figure")
         << "\n";
 }
 
 }  // namespace
 
 void print_steps(std::ostream& out, const ProgramResult& result) {
-    out << "\n" << result.scenario->name << " (per step: medians of " << result.runs.size() << " runs)\n";
-    out << left("step", 18) << padded("keys", 5) << padded("bytes", 8) << padded("text", 7) << padded("cursor", 7)
-        << padded("SGR", 7) << padded("other", 7) << padded("cells", 7) << padded("min", 7) << padded("ratio", 7)
-        << padded("CPU ms/key", 11) << padded("ctx sw", 7) << "\n";
+    out << "\n"
+        << result.scenario->name << " (per step: medians of " << result.runs.size() << " runs)\n";
+    out << left("step", 18) << padded("keys", 5) << padded("bytes", 8) << padded("text", 7)
+        << padded("cursor", 7) << padded("SGR", 7) << padded("other", 7) << padded("cells", 7)
+        << padded("min", 7) << padded("ratio", 7) << padded("CPU ms/key", 11) << padded("ctx sw", 7)
+        << "\n";
     const std::vector<Step>& steps = result.scenario->steps;
     for (std::size_t first = 0; first < steps.size();) {
         std::size_t last = first + 1;
-        while (last < steps.size() && steps[last].name == steps[first].name) ++last;
+        while (last < steps.size() && steps[last].name == steps[first].name)
+            ++last;
         const auto med = [&](const std::function<double(const StepMeasure&)>& value) {
             return step_median(result, first, last, value);
         };
@@ -95,21 +107,37 @@ void print_steps(std::ostream& out, const ProgramResult& result) {
         const double bytes = med([](const StepMeasure& m) { return double(m.bytes.total()); });
         const double minimum = med([](const StepMeasure& m) { return double(m.minimum_bytes); });
         const double cpu = med([](const StepMeasure& m) { return double(m.cpu_ns) / 1e6; });
-        const std::string name = step.name + (last - first > 1 ? " x" + std::to_string(last - first) : "");
-        out << left(name, 18) << padded(std::to_string(step.strokes), 5) << padded(format("%.1f", bytes), 8)
-            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.text); })), 7)
-            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.cursor); })), 7)
-            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.sgr); })), 7)
-            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.other); })), 7)
-            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.cells_changed); })), 7)
+        const std::string name =
+            step.name + (last - first > 1 ? " x" + std::to_string(last - first) : "");
+        out << left(name, 18) << padded(std::to_string(step.strokes), 5)
+            << padded(format("%.1f", bytes), 8)
+            << padded(
+                   format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.text); })),
+                   7)
+            << padded(
+                   format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.cursor); })),
+                   7)
+            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.sgr); })),
+                      7)
+            << padded(
+                   format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.other); })),
+                   7)
+            << padded(format("%.1f",
+                             med([](const StepMeasure& m) { return double(m.cells_changed); })),
+                      7)
             << padded(format("%.1f", minimum), 7)
             << padded(step.bar_move && minimum > 0 ? format("%.3f", bytes / minimum) : "-", 7)
-            << padded(step.strokes > 0 && step.kind == Step::Kind::input ? format("%.4f", cpu / step.strokes) : "-", 11)
-            << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.context_switches); })), 7);
+            << padded(step.strokes > 0 && step.kind == Step::Kind::input
+                          ? format("%.4f", cpu / step.strokes)
+                          : "-",
+                      11)
+            << padded(format("%.1f",
+                             med([](const StepMeasure& m) { return double(m.context_switches); })),
+                      7);
         if (step.kind == Step::Kind::idle) {
             const double seconds = med([](const StepMeasure& m) { return m.seconds; });
-            out << "  over " << format("%.1f", seconds) << " s: " << format("%.4f", cpu / seconds / 10)
-                << " % CPU";
+            out << "  over " << format("%.1f", seconds)
+                << " s: " << format("%.4f", cpu / seconds / 10) << " % CPU";
         }
         out << "\n";
         first = last;
@@ -120,17 +148,20 @@ void print_comparison(std::ostream& out, const std::vector<ProgramResult>& resul
     const ProgramResult* ours = find(results, "quicktour");
     std::vector<const ProgramResult*> peers;
     for (const ProgramResult& r : results) {
-        if (!r.scenario->ours) peers.push_back(&r);
+        if (r.scenario->role == Scenario::Role::peer) peers.push_back(&r);
     }
     out << "\n" << left("", 26);
-    for (const ProgramResult& r : results) out << padded(r.scenario->name, 11);
+    for (const ProgramResult& r : results)
+        out << padded(r.scenario->name, 11);
     if (ours) {
-        for (const ProgramResult* peer : peers) out << padded("qt/" + peer->scenario->name, 13);
+        for (const ProgramResult* peer : peers)
+            out << padded("qt/" + peer->scenario->name, 13);
     }
     out << "\n";
     for (const Row& row : comparison_rows()) {
         out << left(row.name, 26);
-        for (const ProgramResult& r : results) out << padded(figure(row.value(r.summary), row.pattern), 11);
+        for (const ProgramResult& r : results)
+            out << padded(figure(row.value(r.summary), row.pattern), 11);
         if (ours) {
             for (const ProgramResult* peer : peers) {
                 const auto a = row.value(ours->summary);
@@ -144,22 +175,37 @@ void print_comparison(std::ostream& out, const std::vector<ProgramResult>& resul
 
 void print_targets(std::ostream& out, const std::vector<ProgramResult>& results) {
     const ProgramResult* dialog = find(results, "dialog");
+    const ProgramResult* floor = nullptr;
+    for (const ProgramResult& r : results) {
+        if (r.scenario->role == Scenario::Role::floor) floor = &r;
+    }
     out << "\ntargets\n";
     for (const ProgramResult& r : results) {
-        if (!r.scenario->ours) continue;
+        if (r.scenario->role != Scenario::Role::ours) continue;
         const Summary& s = r.summary;
         const std::string& name = r.scenario->name;
-        print_target(out, name + ": bytes / minimum per bar move", s.ratio_to_minimum, 1.05, true, "%.3f");
+        print_target(out, name + ": bytes / minimum per bar move", s.ratio_to_minimum, 1.05, true,
+                     "%.3f");
         for (const ProgramResult& peer : results) {
-            if (peer.scenario->ours || !peer.summary.ratio_to_minimum) continue;
-            print_target(out, name + ": ratio below " + peer.scenario->name + "'s", s.ratio_to_minimum,
-                         *peer.summary.ratio_to_minimum, false, "%.3f");
+            if (peer.scenario->role != Scenario::Role::peer || !peer.summary.ratio_to_minimum)
+                continue;
+            print_target(out, name + ": ratio below " + peer.scenario->name + "'s",
+                         s.ratio_to_minimum, *peer.summary.ratio_to_minimum, false, "%.3f");
         }
-        print_target(out, name + ": idle CPU (% of a core)", s.idle_cpu_percent, 0.05, false, "%.4f");
+        print_target(out, name + ": idle CPU (% of a core)", s.idle_cpu_percent, 0.05, false,
+                     "%.4f");
         print_target(out, name + ": idle wake-ups per s", s.idle_wakeups_per_s, 20, true, "%.1f");
         print_target(out, name + ": CPU per key (ms)", s.cpu_ms_per_key, 0.05, false, "%.4f");
+        if (floor && floor->summary.cpu_ms_per_key && s.cpu_ms_per_key) {
+            out << "    of which beyond " << floor->scenario->name << "'s floor of "
+                << format("%.4f", *floor->summary.cpu_ms_per_key) << ": "
+                << format("%.4f", *s.cpu_ms_per_key - *floor->summary.cpu_ms_per_key) << "\n";
+        }
         if (dialog) {
-            print_target(out, name + ": first frame (ms), dialog's", s.first_frame_ms, dialog->summary.first_frame_ms,
+            const double limit = dialog->summary.first_frame_ms;
+            print_target(out, name + ": first frame (ms), dialog's", s.first_frame_ms, limit, true,
+                         "%.2f");
+            print_target(out, name + ": the same, silent terminal", s.first_frame_silent_ms, limit,
                          true, "%.2f");
         }
         print_target(out, name + ": peak RSS (MiB)", s.peak_resident_mib, 2.5, false, "%.2f");

@@ -44,7 +44,8 @@ Step click(std::string name, int col, int row, std::string expect) {
     return key(std::move(name), "\x1b[<0;" + at + "M\x1b[<0;" + at + "m", std::move(expect));
 }
 
-void add_moves(std::vector<Step>& steps, const std::string& name, std::string_view bytes, int count) {
+void add_moves(std::vector<Step>& steps, const std::string& name, std::string_view bytes,
+               int count) {
     for (int i = 0; i < count; ++i) {
         Step step = key(name, bytes);
         step.bar_move = true;
@@ -58,27 +59,41 @@ Step idle(milliseconds duration) {
     return step;
 }
 
-Step leave(std::string_view bytes, int strokes) {
+// Each byte of `bytes` is one key.
+Step leave(std::string_view bytes) {
     Step step = make_step(Step::Kind::exit, "exit");
     step.input = bytes;
-    step.strokes = strokes;
+    step.strokes = static_cast<int>(bytes.size());
     return step;
 }
 
-Scenario quicktour(const std::string& bin_dir, milliseconds idle_time) {
-    Scenario s{.name = "quicktour", .argv = {bin_dir + "/quicktour"}, .ours = true, .steps = {}};
-    s.steps.push_back(start("(Press any key to continue)"));
-    s.steps.push_back(key("open menu", " ", "Option 1"));
+// The shape that quicktour, the peers and the floor share: the first frame, `opening` (the
+// steps that bring up the list), 20 moves down and 20 up, idle, and the input that ends it.
+Scenario list_session(std::string name, std::vector<std::string> argv, Scenario::Role role,
+                      std::string ready, std::vector<Step> opening, std::string_view exit_input,
+                      milliseconds idle_time) {
+    Scenario s{.name = std::move(name), .argv = std::move(argv), .role = role, .steps = {}};
+    s.steps.push_back(start(std::move(ready)));
+    s.steps.insert(s.steps.end(), opening.begin(), opening.end());
     add_moves(s.steps, "down", kDown, kListMoves);
     add_moves(s.steps, "up", kUp, kListMoves);
     s.steps.push_back(idle(idle_time));
-    s.steps.push_back(leave("E", 1));
+    s.steps.push_back(leave(exit_input));
     return s;
+}
+
+Scenario quicktour(const std::string& bin_dir, milliseconds idle_time) {
+    return list_session("quicktour", {bin_dir + "/quicktour"}, Scenario::Role::ours,
+                        "(Press any key to continue)", {key("open menu", " ", "Option 1")}, "E",
+                        idle_time);
 }
 
 Scenario fulltour(const std::string& bin_dir, milliseconds idle_time) {
     constexpr std::string_view kCaption = "This menu is a sample.";
-    Scenario s{.name = "fulltour", .argv = {bin_dir + "/fulltour"}, .ours = true, .steps = {}};
+    Scenario s{.name = "fulltour",
+               .argv = {bin_dir + "/fulltour"},
+               .role = Scenario::Role::ours,
+               .steps = {}};
     s.steps.push_back(start(" Press any key to continue "));
     s.steps.push_back(key("dismiss box", " ", std::string(kCaption)));
     s.steps.push_back(key("activate bar", kF10));
@@ -91,24 +106,23 @@ Scenario fulltour(const std::string& bin_dir, milliseconds idle_time) {
     s.steps.push_back(key("dismiss help", "x", std::string(kCaption)));
     s.steps.push_back(idle(idle_time));
     s.steps.push_back(key("open Exit", "e", "Exit to DOS"));
-    s.steps.push_back(leave("e", 1));
+    s.steps.push_back(leave("e"));
     return s;
 }
 
 // A peer's menu with quicktour's four items, driven the same way; it has no introduction, and
 // Exit is chosen by its tag and confirmed with Enter.
 Scenario peer(const std::string& name, const std::string& path, milliseconds idle_time) {
-    Scenario s{.name = name,
-               .argv = {path, "--menu", "Choose an option", "12", "40", "4", "1", "Option 1", "2",
-                        "Option 2", "3", "Option 3", "E", "Exit"},
-               .ours = false,
-               .steps = {}};
-    s.steps.push_back(start("Option 3"));
-    add_moves(s.steps, "down", kDown, kListMoves);
-    add_moves(s.steps, "up", kUp, kListMoves);
-    s.steps.push_back(idle(idle_time));
-    s.steps.push_back(leave("E\r", 2));
-    return s;
+    return list_session(name,
+                        {path, "--menu", "Choose an option", "12", "40", "4", "1", "Option 1", "2",
+                         "Option 2", "3", "Option 3", "E", "Exit"},
+                        Scenario::Role::peer, "Option 3", {}, "E\r", idle_time);
+}
+
+// The floor: a program that only reads each key and writes a bar move's worth of bytes.
+Scenario floor(const std::string& bin_dir, milliseconds idle_time) {
+    return list_session("key_echo", {bin_dir + "/key_echo"}, Scenario::Role::floor, "Row two ready",
+                        {}, "E", idle_time);
 }
 
 std::optional<std::string> find_in_path(const std::string& program) {
@@ -130,6 +144,7 @@ std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idl
         const auto path = find_in_path(name);
         if (path) scenarios.push_back(peer(name, *path, idle_time));
     }
+    scenarios.push_back(floor(bin_dir, idle_time));
     return scenarios;
 }
 

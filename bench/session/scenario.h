@@ -29,14 +29,19 @@ struct Step {
 };
 
 struct Scenario {
+    enum class Role {
+        ours,
+        peer,   // a program a user would pick instead
+        floor,  // reads keys and writes bytes, nothing more: what the kernel costs alone
+    };
     std::string name;
     std::vector<std::string> argv;  // argv[0] is a path
-    bool ours = false;
+    Role role = Role::ours;
     std::vector<Step> steps;
 };
 
-// The four sessions: ours (quicktour, fulltour from `bin_dir`) and, for comparison, dialog and
-// whiptail with the same four-item menu as quicktour. A peer that is not installed is left out.
+// Ours (quicktour, fulltour from `bin_dir`); for comparison dialog and whiptail with the same
+// four-item menu as quicktour (left out when not installed); and the floor, key_echo.
 std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle);
 
 }  // namespace bench

@@ -8,7 +8,8 @@ ScreenState ScreenState::of(const VtScreen& screen) {
     state.rows = screen.rows();
     state.cells.reserve(static_cast<std::size_t>(state.cols * state.rows));
     for (int row = 1; row <= state.rows; ++row) {
-        for (int col = 1; col <= state.cols; ++col) state.cells.push_back(screen.cell(col, row));
+        for (int col = 1; col <= state.cols; ++col)
+            state.cells.push_back(screen.cell(col, row));
     }
     state.cursor = screen.cursor();
     state.cursor_visible = screen.modes().cursor_visible;

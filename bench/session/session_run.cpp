@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "bench/session/minimal_update.h"
@@ -23,11 +24,18 @@ double ms_since(Clock::time_point start) {
 // come as SS3 A-D instead of CSI A-D.
 std::string as_sent(std::string input, const testing_support::VtModes& modes) {
     if (!modes.application_cursor) return input;
-    for (std::size_t at = input.find("\x1b["); at != std::string::npos; at = input.find("\x1b[", at + 1)) {
+    for (std::size_t at = input.find("\x1b["); at != std::string::npos;
+         at = input.find("\x1b[", at + 1)) {
         const bool arrow = at + 2 < input.size() && input[at + 2] >= 'A' && input[at + 2] <= 'D';
         if (arrow) input[at + 1] = 'O';
     }
     return input;
+}
+
+testing_support::PtyOptions pty_options(const RunOptions& options) {
+    testing_support::PtyOptions pty;
+    pty.answer_queries = options.terminal_answers;
+    return pty;
 }
 
 [[noreturn]] void fail(const Scenario& scenario, const Step& step, const std::string& what,
@@ -39,11 +47,14 @@ std::string as_sent(std::string input, const testing_support::VtModes& modes) {
 class ScenarioRun {
   public:
     ScenarioRun(const Scenario& scenario, const RunOptions& options)
-        : scenario_(scenario), options_(options), started_(Clock::now()),
-          session_(scenario.argv) {}
+        : scenario_(scenario),
+          options_(options),
+          started_(Clock::now()),
+          session_(scenario.argv, pty_options(options)) {}
 
-    RunMeasure run() {
-        for (const Step& step : scenario_.steps) measure_.steps.push_back(play(step));
+    RunMeasure run(std::size_t steps) {
+        for (const Step& step : std::span(scenario_.steps).first(steps))
+            measure_.steps.push_back(play(step));
         return measure_;
     }
 
@@ -56,10 +67,18 @@ class ScenarioRun {
         const std::optional<TaskUsage> usage = task_usage(session_.pid());
         const auto begun = Clock::now();
         switch (step.kind) {
-            case Step::Kind::start: first_frame(step); break;
-            case Step::Kind::input: answer(step); break;
-            case Step::Kind::idle: stay_idle(step); break;
-            case Step::Kind::exit: leave(step); break;
+            case Step::Kind::start:
+                first_frame(step);
+                break;
+            case Step::Kind::input:
+                answer(step);
+                break;
+            case Step::Kind::idle:
+                stay_idle(step);
+                break;
+            case Step::Kind::exit:
+                leave(step);
+                break;
         }
         m.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
         const ScreenState after = ScreenState::of(session_.screen());
@@ -118,7 +137,8 @@ class ScenarioRun {
         session_.send(step.input);
         const std::optional<int> status = session_.wait_exit(options_.patience);
         if (!status) fail(scenario_, step, "the program did not end", session_);
-        if (*status != 0) fail(scenario_, step, "ended with status " + std::to_string(*status), session_);
+        if (*status != 0)
+            fail(scenario_, step, "ended with status " + std::to_string(*status), session_);
     }
 
     const Scenario& scenario_;
@@ -131,7 +151,11 @@ class ScenarioRun {
 }  // namespace
 
 RunMeasure run_scenario(const Scenario& scenario, const RunOptions& options) {
-    return ScenarioRun(scenario, options).run();
+    return ScenarioRun(scenario, options).run(scenario.steps.size());
+}
+
+RunMeasure run_start(const Scenario& scenario, const RunOptions& options) {
+    return ScenarioRun(scenario, options).run(1);
 }
 
 }  // namespace bench

@@ -38,10 +38,16 @@ struct RunOptions {
     // Silence that ends the first frame's burst.
     milliseconds frame_quiet{100};
     milliseconds patience{5000};
+    // Whether the emulator answers the program's queries (Device Attributes...), as a real
+    // terminal does, or stays silent, as some do.
+    bool terminal_answers = true;
 };
 
 // Throws std::runtime_error when the program does not behave as the scenario expects (a text
 // never shows, it does not end, it ends with a status other than 0).
 RunMeasure run_scenario(const Scenario& scenario, const RunOptions& options);
+
+// Only the start: the program is killed once its first frame is complete.
+RunMeasure run_start(const Scenario& scenario, const RunOptions& options);
 
 }  // namespace bench

@@ -6,13 +6,20 @@
 namespace bench {
 namespace {
 
-bool changes_bar(const StepMeasure& m) { return m.step->bar_move && m.cells_changed > 0; }
-bool is_input(const StepMeasure& m) { return m.step->kind == Step::Kind::input; }
-bool is_idle(const StepMeasure& m) { return m.step->kind == Step::Kind::idle; }
+bool changes_bar(const StepMeasure& m) {
+    return m.step->bar_move && m.cells_changed > 0;
+}
+bool is_input(const StepMeasure& m) {
+    return m.step->kind == Step::Kind::input;
+}
+bool is_idle(const StepMeasure& m) {
+    return m.step->kind == Step::Kind::idle;
+}
 
 // sum(numerator) / sum(denominator) over the steps of a run that `take` selects; empty when
 // the denominator is 0.
-std::optional<double> ratio_in_run(const RunMeasure& run, const std::function<bool(const StepMeasure&)>& take,
+std::optional<double> ratio_in_run(const RunMeasure& run,
+                                   const std::function<bool(const StepMeasure&)>& take,
                                    const std::function<double(const StepMeasure&)>& numerator,
                                    const std::function<double(const StepMeasure&)>& denominator) {
     double top = 0;
@@ -27,8 +34,9 @@ std::optional<double> ratio_in_run(const RunMeasure& run, const std::function<bo
 }
 
 // The median over the runs of a figure that each run may lack.
-std::optional<double> median_over(const std::vector<RunMeasure>& runs,
-                                  const std::function<std::optional<double>(const RunMeasure&)>& figure) {
+std::optional<double> median_over(
+    const std::vector<RunMeasure>& runs,
+    const std::function<std::optional<double>(const RunMeasure&)>& figure) {
     std::vector<double> values;
     for (const RunMeasure& run : runs) {
         if (const auto value = figure(run)) values.push_back(*value);
@@ -37,8 +45,12 @@ std::optional<double> median_over(const std::vector<RunMeasure>& runs,
     return median(std::move(values));
 }
 
-double bytes(const StepMeasure& m) { return static_cast<double>(m.bytes.total()); }
-double one(const StepMeasure&) { return 1; }
+double bytes(const StepMeasure& m) {
+    return static_cast<double>(m.bytes.total());
+}
+double one(const StepMeasure&) {
+    return 1;
+}
 
 }  // namespace
 
@@ -49,37 +61,50 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-Summary summarize(const std::vector<RunMeasure>& runs) {
+Summary summarize(const std::vector<RunMeasure>& runs,
+                  const std::vector<RunMeasure>& silent_starts) {
     Summary s;
     s.runs = static_cast<int>(runs.size());
     const auto per_move = [&](const std::function<double(const StepMeasure&)>& value) {
-        return median_over(runs, [&](const RunMeasure& run) { return ratio_in_run(run, changes_bar, value, one); });
+        return median_over(runs, [&](const RunMeasure& run) {
+            return ratio_in_run(run, changes_bar, value, one);
+        });
     };
     s.bytes_per_move = per_move(bytes);
-    s.minimum_per_move = per_move([](const StepMeasure& m) { return static_cast<double>(m.minimum_bytes); });
-    s.cells_per_move = per_move([](const StepMeasure& m) { return static_cast<double>(m.cells_changed); });
+    s.minimum_per_move =
+        per_move([](const StepMeasure& m) { return static_cast<double>(m.minimum_bytes); });
+    s.cells_per_move =
+        per_move([](const StepMeasure& m) { return static_cast<double>(m.cells_changed); });
     s.ratio_to_minimum = median_over(runs, [](const RunMeasure& run) {
-        return ratio_in_run(run, changes_bar, bytes,
-                            [](const StepMeasure& m) { return static_cast<double>(m.minimum_bytes); });
+        return ratio_in_run(run, changes_bar, bytes, [](const StepMeasure& m) {
+            return static_cast<double>(m.minimum_bytes);
+        });
     });
     const auto strokes = [](const StepMeasure& m) { return static_cast<double>(m.step->strokes); };
-    s.bytes_per_key =
-        median_over(runs, [&](const RunMeasure& run) { return ratio_in_run(run, is_input, bytes, strokes); });
+    s.bytes_per_key = median_over(
+        runs, [&](const RunMeasure& run) { return ratio_in_run(run, is_input, bytes, strokes); });
     s.cpu_ms_per_key = median_over(runs, [&](const RunMeasure& run) {
-        return ratio_in_run(run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e6; },
-                            strokes);
+        return ratio_in_run(
+            run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e6; },
+            strokes);
     });
     const auto seconds = [](const StepMeasure& m) { return m.seconds; };
     s.idle_cpu_percent = median_over(runs, [&](const RunMeasure& run) {
-        return ratio_in_run(run, is_idle, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e7; },
-                            seconds);
+        return ratio_in_run(
+            run, is_idle, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e7; },
+            seconds);
     });
     s.idle_wakeups_per_s = median_over(runs, [&](const RunMeasure& run) {
-        return ratio_in_run(run, is_idle, [](const StepMeasure& m) { return static_cast<double>(m.context_switches); },
-                            seconds);
+        return ratio_in_run(
+            run, is_idle,
+            [](const StepMeasure& m) { return static_cast<double>(m.context_switches); }, seconds);
     });
     s.first_byte_ms = *median_over(runs, [](const RunMeasure& run) { return run.first_byte_ms; });
-    s.first_frame_ms = *median_over(runs, [](const RunMeasure& run) { return run.first_frame_ms; });
+    const auto first_frame = [](const RunMeasure& run) {
+        return std::optional(run.first_frame_ms);
+    };
+    s.first_frame_ms = *median_over(runs, first_frame);
+    s.first_frame_silent_ms = median_over(silent_starts, first_frame).value_or(0);
     s.peak_resident_mib = *median_over(runs, [](const RunMeasure& run) {
         return static_cast<double>(run.peak_resident_bytes) / (1024.0 * 1024.0);
     });

@@ -26,10 +26,15 @@ struct Summary {
     std::optional<double> idle_wakeups_per_s;
     double first_byte_ms = 0;
     double first_frame_ms = 0;
+    // With a terminal that answers no query: the same as first_frame_ms unless the program
+    // waits for a reply before it draws.
+    double first_frame_silent_ms = 0;
     double peak_resident_mib = 0;
 };
 
-Summary summarize(const std::vector<RunMeasure>& runs);
+// `silent_starts` are the starts on a terminal that answers no query.
+Summary summarize(const std::vector<RunMeasure>& runs,
+                  const std::vector<RunMeasure>& silent_starts);
 
 double median(std::vector<double> values);
 

@@ -9,7 +9,8 @@ namespace bench {
 namespace {
 
 // The number after "name:" in a /proc status file; empty when the line is missing.
-std::optional<std::uint64_t> status_field(const std::filesystem::path& status, std::string_view name) {
+std::optional<std::uint64_t> status_field(const std::filesystem::path& status,
+                                          std::string_view name) {
     std::ifstream in(status);
     std::string line;
     while (std::getline(in, line)) {

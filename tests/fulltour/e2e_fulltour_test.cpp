@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tests/support/pty_session.h"
+#include "tests/support/terminal_checks.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ class FulltourTerminal : public testing::Test {
 
     const VtScreen& screen() const { return session_.screen(); }
     void type(std::string_view bytes) { session_.send(bytes); }
-    // A left press and release at a cell, as SGR mouse reports.
-    void click(int col, int row) {
-        const std::string at = std::to_string(col) + ";" + std::to_string(row);
-        session_.send("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
-    }
+    void click(int col, int row) { testing_support::click(session_, col, row); }
 
     void wait_for(std::string_view text) {
         ASSERT_TRUE(session_.wait_for_text(text, kPatience)) << "never saw \"" << text << "\"\n"
@@ -69,17 +66,8 @@ class FulltourTerminal : public testing::Test {
         wait_for("Exit to DOS");
         click(13, 3);
     }
-    // The program ends with status 0, and every mode it switched on is off again.
     void expect_restored_terminal() {
-        EXPECT_EQ(session_.wait_exit(kPatience), 0);
-        const auto& modes = screen().modes();
-        EXPECT_FALSE(modes.alt_screen) << describe(modes);
-        EXPECT_TRUE(modes.cursor_visible) << describe(modes);
-        EXPECT_EQ(modes.mouse, testing_support::MouseTracking::off) << describe(modes);
-        EXPECT_EQ(modes.kitty_keyboard_depth, 0) << describe(modes);
-        EXPECT_EQ(
-            testing_support::termios_difference(session_.initial_termios(), session_.termios()),
-            "");
+        testing_support::expect_restored_terminal(session_, kPatience);
     }
 
     PtySession session_;

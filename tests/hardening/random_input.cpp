@@ -9,7 +9,7 @@ using console::InputEvent;
 using console::KeyEvent;
 using console::MouseEvent;
 
-constexpr int kUnit = 8;  // mouse driver units per cell
+constexpr int kUnit = 8;                  // mouse driver units per cell
 constexpr std::uint8_t kLastScan = 0x58;  // F12
 
 std::string printable(int byte) {
@@ -26,7 +26,9 @@ int RandomInput::uniform(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(rng_);
 }
 
-bool RandomInput::chance(int percent) { return uniform(1, 100) <= percent; }
+bool RandomInput::chance(int percent) {
+    return uniform(1, 100) <= percent;
+}
 
 Action RandomInput::key() {
     const int family = uniform(0, 99);
@@ -37,17 +39,22 @@ Action RandomInput::key() {
     }
     if (family < 50) {
         switch (uniform(0, 3)) {
-            case 0: return {console::keys::up(), "Up"};
-            case 1: return {console::keys::down(), "Down"};
-            case 2: return {console::keys::left(), "Left"};
-            default: return {console::keys::right(), "Right"};
+            case 0:
+                return {console::keys::up(), "Up"};
+            case 1:
+                return {console::keys::down(), "Down"};
+            case 2:
+                return {console::keys::left(), "Left"};
+            default:
+                return {console::keys::right(), "Right"};
         }
     }
     if (family < 58) return {console::keys::enter(), "Enter"};
     if (family < 66) return {console::keys::esc(), "Esc"};
     if (family < 74) {
         const int repeats = uniform(0, 2);
-        return {console::keys::alt_tap(repeats), "ALT tap, " + std::to_string(repeats) + " repeats"};
+        return {console::keys::alt_tap(repeats),
+                "ALT tap, " + std::to_string(repeats) + " repeats"};
     }
     if (family < 80) {
         const char letter = static_cast<char>('a' + uniform(0, 25));

@@ -49,6 +49,7 @@ RandomRun::RandomRun(std::uint32_t seed, std::uint64_t events, std::string hotke
     : seed_(seed), planned_(events), input_(seed, std::move(hotkeys)) {}
 
 void RandomRun::on_idle(console::HeadlessHost& host) {
+    if (fault_ && given_ >= fault_at_ && fault_()) fault_ = nullptr;
     check();
     if (given_ == planned_) leaving_ = true;
     if (leaving_) {
@@ -57,7 +58,8 @@ void RandomRun::on_idle(console::HeadlessHost& host) {
         return;
     }
     Action action = next_action();
-    while (would_leave(action)) action = next_action();
+    while (would_leave(action))
+        action = next_action();
     ++given_;
     recent_.push_back(std::move(action.what));
     if (recent_.size() > kRecentActions) recent_.pop_front();
@@ -73,22 +75,27 @@ void RandomRun::fail(const std::string& what) {
     std::ostringstream message;
     message << "seed " << seed_ << ", after action " << given_ << ": " << what
             << "\nlast actions, oldest first:";
-    for (const std::string& action : recent_) message << "\n  " << action;
+    for (const std::string& action : recent_)
+        message << "\n  " << action;
     ADD_FAILURE() << message.str();
     throw InvariantBroken();
 }
 
-void expect_clean_run(int (*entry)(), RandomRun& run, std::uint32_t seed) {
+testing_support::ProgramOutcome run_randomly(int (*entry)(), RandomRun& run) {
     current_run = &run;
     current_entry = entry;
     testing_support::ProgramOptions options;
-    options.limit = std::chrono::seconds(120 + events_per_seed() / 200);
-    const auto outcome = testing_support::run_program(
+    options.limit = std::chrono::seconds(120 + run.planned() / 200);
+    return testing_support::run_program(
         &checked_entry,
         [&run](console::HeadlessHost& host) {
             host.on_idle([&run](console::HeadlessHost& h) { run.on_idle(h); });
         },
         options);
+}
+
+void expect_clean_run(int (*entry)(), RandomRun& run, std::uint32_t seed) {
+    const auto outcome = run_randomly(entry, run);
     EXPECT_TRUE(outcome.exited_with(0))
         << (outcome.exited_with(kEndedEarly) ? std::string("the program ended before the run's end")
                                              : testing_support::describe(outcome))

@@ -32,6 +32,14 @@ class RandomRun {
     void on_idle(console::HeadlessHost& host);
     // Whether every planned action was given before the program ended.
     bool completed() const { return leaving_; }
+    std::uint64_t planned() const { return planned_; }
+    // Tries `fault` on the program whenever it waits once `action` actions were given, before
+    // the check, until it reports that it could be done: how a test proves that the checks see
+    // what they are meant to see.
+    void inject_fault(std::uint64_t action, std::function<bool()> fault) {
+        fault_at_ = action;
+        fault_ = std::move(fault);
+    }
 
   protected:
     // Checks the invariants of the program's state now; reports with fail().
@@ -56,12 +64,34 @@ class RandomRun {
     std::uint64_t given_ = 0;
     bool leaving_ = false;
     int exit_steps_ = 0;
+    std::uint64_t fault_at_ = 0;
+    std::function<bool()> fault_;
     RandomInput input_;
     std::deque<std::string> recent_;  // the last few actions, for failure messages
 };
 
-// Runs `entry` with `run` as the idle handler; the outcome must be an exit with status 0 after
-// every planned action.
+// Runs `entry` with `run` as the idle handler, in a child process.
+testing_support::ProgramOutcome run_randomly(int (*entry)(), RandomRun& run);
+// The outcome must be an exit with status 0 after every planned action.
 void expect_clean_run(int (*entry)(), RandomRun& run, std::uint32_t seed);
+
+// Harm done to a program's state to see that the checks notice it; returns whether it could be
+// done in the state the program is in.
+struct Fault {
+    const char* name;
+    bool (*inflict)();
+};
+
+// Short runs of a few seeds in which `fault` strikes midway must each end with a failed check.
+template <class Run>
+void expect_fault_reported(int (*entry)(), const Fault& fault) {
+    for (const std::uint32_t seed : {5u, 6u, 7u}) {
+        Run run(seed, 3000);
+        run.inject_fault(1000, fault.inflict);
+        const auto outcome = run_randomly(entry, run);
+        EXPECT_EQ(outcome.kind, testing_support::ProgramOutcome::Kind::check_failed)
+            << fault.name << ", seed " << seed << ": " << testing_support::describe(outcome);
+    }
+}
 
 }  // namespace hardening

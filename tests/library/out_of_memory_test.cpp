@@ -95,7 +95,10 @@ class OutOfMemory : public ::testing::Test {
   protected:
     void SetUp() override {
 #ifdef LIBRARY_TESTS_UNDER_ASAN
-        GTEST_SKIP() << "the address sanitizer's allocator does not give up a null pointer";
+        // The sanitizer's allocator serves small blocks from address space it reserved at start,
+        // so the address-space limit never makes malloc fail and the heap cannot be used up;
+        // allocator_may_return_null only decides what a failure that never comes would do.
+        GTEST_SKIP() << "the address sanitizer's allocator cannot be run out of memory";
 #endif
     }
 };

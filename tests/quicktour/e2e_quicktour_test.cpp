@@ -8,6 +8,7 @@
 
 #include "tests/quicktour/quicktour_screens.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/terminal_checks.h"
 
 namespace {
 
@@ -41,10 +42,8 @@ class QuicktourTerminal : public testing::Test {
     const VtScreen& screen() const { return session_.screen(); }
 
     void type(std::string_view bytes) { session_.send(bytes); }
-    // A left press and release at a cell, as SGR mouse reports.
     void click(int col, int row) {
-        const std::string at = std::to_string(col) + ";" + std::to_string(row);
-        session_.send("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
+        testing_support::click(session_, col, row);
         pointer_ = {col, row};
     }
 
@@ -75,9 +74,6 @@ class QuicktourTerminal : public testing::Test {
     void expect_background(int col, int row, int bg) const {
         if (VtScreen::Position{col, row} == pointer_) return;
         EXPECT_EQ(screen().cell(col, row).bg, ansi(bg)) << "column " << col << ", row " << row;
-    }
-    void expect_text(int row, int col, std::string_view text) const {
-        EXPECT_EQ(screen().row_utf8(row).substr(col - 1, text.size()), text) << "row " << row;
     }
 
     // Rows 1 to 19 as the introduction left them: its text without the prompt, yellow on blue.
@@ -141,20 +137,8 @@ class QuicktourTerminal : public testing::Test {
         type("E");
         expect_restored_terminal();
     }
-    // The program ends with status 0, and every mode it switched on is off again.
     void expect_restored_terminal() {
-        EXPECT_EQ(session_.wait_exit(kPatience), 0);
-        const auto& modes = screen().modes();
-        EXPECT_FALSE(modes.alt_screen) << describe(modes);
-        EXPECT_TRUE(modes.cursor_visible) << describe(modes);
-        EXPECT_EQ(modes.mouse, testing_support::MouseTracking::off) << describe(modes);
-        EXPECT_FALSE(modes.mouse_sgr) << describe(modes);
-        EXPECT_FALSE(modes.application_cursor) << describe(modes);
-        EXPECT_FALSE(modes.bracketed_paste) << describe(modes);
-        EXPECT_EQ(modes.kitty_keyboard_depth, 0) << describe(modes);
-        EXPECT_EQ(
-            testing_support::termios_difference(session_.initial_termios(), session_.termios()),
-            "");
+        testing_support::expect_restored_terminal(session_, kPatience);
     }
 
     PtySession session_;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -16,10 +16,17 @@ using console::kScreenHeight;
 using console::kScreenWidth;
 using tools_testing::Picture;
 
-constexpr std::array<const char*, 16> kVga{
-    "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
-    "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
-};
+// The VGA colour of a console colour number, worked out from its bits: each of red (4), green (2)
+// and blue (1) gives 0xaa, the intensity bit (8) adds 0x55 to all three, and brown (6) is dark
+// yellow with its green halved.
+std::string vga(int colour) {
+    const int bright = colour & 8 ? 0x55 : 0x00;
+    const auto channel = [&](int bit) { return (colour & bit ? 0xaa : 0x00) + bright; };
+    const int green = colour == 6 ? 0x55 : channel(2);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", channel(4), green, channel(1));
+    return hex;
+}
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -86,7 +93,7 @@ TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
         for (int col = 0; col < kScreenWidth; ++col) {
             SCOPED_TRACE(testing::Message() << "cell " << col << "," << row);
             const Cell& cell = video.at(col, row);
-            EXPECT_EQ(picture.fill(col, row), kVga[cell.attr >> 4 & 7]);
+            EXPECT_EQ(picture.fill(col, row), vga(cell.attr >> 4 & 7));
             const bool blank = cell.ch == 0 || cell.ch == ' ' || cell.ch == 255;
             if (blank) {
                 EXPECT_TRUE(picture.glyph(col, row).empty());
@@ -94,7 +101,7 @@ TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
             }
             EXPECT_TRUE(picture.glyph(col, row) ==
                         std::u32string(1, console::terminal::cp437_to_unicode(cell.ch)));
-            EXPECT_EQ(picture.glyph_fill(col, row), kVga[cell.attr & 15]);
+            EXPECT_EQ(picture.glyph_fill(col, row), vga(cell.attr & 15));
         }
     }
 }

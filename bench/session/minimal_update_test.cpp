@@ -1,0 +1,82 @@
+#include "bench/session/minimal_update.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bench {
+namespace {
+
+VtCell pen(int fg, int bg, bool bold = false) {
+    VtCell cell;
+    cell.fg = fg;
+    cell.bg = bg;
+    cell.bold = bold;
+    return cell;
+}
+
+TEST(CursorMoveBytes, TakesTheShortestForm) {
+    EXPECT_EQ(cursor_move_bytes({10, 5}, {1, 6}, 80), 2u);   // CR LF
+    EXPECT_EQ(cursor_move_bytes({10, 5}, {11, 5}, 80), 3u);  // CSI C
+    EXPECT_EQ(cursor_move_bytes({10, 5}, {8, 5}, 80), 2u);   // BS BS
+    EXPECT_EQ(cursor_move_bytes({1, 1}, {9, 1}, 80), 1u);    // HT
+    EXPECT_EQ(cursor_move_bytes({5, 5}, {5, 4}, 80), 2u);    // ESC M
+    EXPECT_EQ(cursor_move_bytes({3, 7}, {40, 20}, 80), 8u);  // CSI 20;40H
+    EXPECT_EQ(cursor_move_bytes({3, 7}, {1, 20}, 80), 5u);   // CSI 13E
+    EXPECT_EQ(cursor_move_bytes({80, 3}, {80, 3}, 80), 0u);
+}
+
+TEST(PenChangeBytes, NamesWhatDiffersOrResets) {
+    EXPECT_EQ(pen_change_bytes(pen(1, 2), pen(1, 2)), 0u);
+    EXPECT_EQ(pen_change_bytes(pen(1, 2), pen(3, 2)), 5u);   // CSI 33m
+    EXPECT_EQ(pen_change_bytes(pen(1, 2), pen(3, 12)), 9u);  // CSI 33;104m
+    EXPECT_EQ(pen_change_bytes(pen(1, 2, true),
+                               pen(testing_support::kDefaultColor, testing_support::kDefaultColor)),
+              3u);  // CSI m
+    EXPECT_EQ(pen_change_bytes(pen(1, 2, true), pen(1, testing_support::kDefaultColor)),
+              6u);  // CSI ;31m
+}
+
+// The emulator's states before and after `update`, from a screen that shows `setup`.
+std::pair<ScreenState, ScreenState> change(const std::string& setup, const std::string& update) {
+    VtScreen screen(80, 25);
+    screen.feed(setup);
+    ScreenState before = ScreenState::of(screen);
+    screen.feed(update);
+    return {std::move(before), ScreenState::of(screen)};
+}
+
+TEST(MinimalUpdateBytes, MatchesAnOptimalUpdateAndUndercutsAWastefulOne) {
+    // The bar on row 11, the cursor after it and the pen still in the bar's colours.
+    const std::string setup =
+        "\x1b[?25l\x1b[37;44m\x1b[2J\x1b[10;30H Option 1 \x1b[11;30H\x1b[30;47m Option 2 ";
+    // The bar moves up: RI and CUB to row 10, its glyphs in the pen as it is, LF and CUB to
+    // row 11, one attribute change, its glyphs.
+    const std::string optimal = "\x1bM\x1b[10D Option 1 \n\x1b[10D\x1b[37;44m Option 2 ";
+    const auto [before, after] = change(setup, optimal);
+    EXPECT_EQ(changed_cells(before, after), 20u);
+    EXPECT_EQ(minimal_update_bytes(before, after), optimal.size());
+
+    const std::string wasteful =
+        "\x1b[0m\x1b[10;30H\x1b[0;30;47m Option 1 \x1b[0m\x1b[11;30H\x1b[0;37;44m Option 2 ";
+    const auto [before2, after2] = change(setup, wasteful);
+    EXPECT_EQ(minimal_update_bytes(before2, after2), optimal.size());
+}
+
+TEST(MinimalUpdateBytes, RewritesUnchangedCellsWhenThatIsShorterThanAMove) {
+    // "abc" becomes "xbz": writing b again (1 byte) beats skipping it (CSI C, 3 bytes).
+    const auto [before, after] = change("\x1b[Habc\x1b[H", "xbz");
+    EXPECT_EQ(changed_cells(before, after), 2u);
+    EXPECT_EQ(minimal_update_bytes(before, after), 3u);
+}
+
+TEST(MinimalUpdateBytes, MovesTheVisibleCursorBackButNotAHiddenOne) {
+    const auto [before, after] = change("\x1b[5;5H", "\x1b[5;5HX\x1b[5;5H");
+    EXPECT_EQ(minimal_update_bytes(before, after), 2u);  // X, then BS
+    const auto [hidden_before, hidden_after] = change("\x1b[?25l\x1b[5;5H", "X\x1b[5;5H");
+    EXPECT_EQ(minimal_update_bytes(hidden_before, hidden_after), 1u);
+    EXPECT_EQ(minimal_update_bytes(after, after), 0u);
+}
+
+}  // namespace
+}  // namespace bench
