@@ -5,7 +5,9 @@
 //   session_bench [--runs N] [--idle MS] [--only NAME]
 //
 // The runs take turns (every program once, then every program again), so that a slow moment
-// of the machine falls on all of them alike.
+// of the machine falls on all of them alike. Each run of a program also starts it five times
+// more on a terminal that answers its queries and five times on one that answers none, and
+// kills it once its first frame is complete: the times to the first frame are medians of those.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -15,6 +17,8 @@
 #include "bench/session/report.h"
 
 namespace {
+
+constexpr int kStartsPerRun = 5;
 
 struct Arguments {
     int runs = 5;
@@ -56,8 +60,7 @@ int main(int argc, char** argv) {
         bench::all_scenarios(PICKWELL_BIN_DIR, args.idle);
     std::vector<bench::ProgramResult> results;
     for (const bench::Scenario& scenario : scenarios) {
-        if (args.only.empty() || args.only == scenario.name)
-            results.push_back({&scenario, {}, {}, {}});
+        if (args.only.empty() || args.only == scenario.name) results.push_back({&scenario, {}, {}});
     }
     if (results.empty()) usage();
     bench::RunOptions silent;
@@ -65,8 +68,12 @@ int main(int argc, char** argv) {
     try {
         for (int run = 0; run < args.runs; ++run) {
             for (bench::ProgramResult& result : results) {
-                result.runs.push_back(bench::run_scenario(*result.scenario, {}));
-                result.silent_starts.push_back(bench::run_start(*result.scenario, silent));
+                bench::Measures& m = result.measures;
+                m.runs.push_back(bench::run_scenario(*result.scenario, {}));
+                for (int i = 0; i < kStartsPerRun; ++i) {
+                    m.starts.push_back(bench::run_start(*result.scenario, {}));
+                    m.silent_starts.push_back(bench::run_start(*result.scenario, silent));
+                }
             }
         }
     } catch (const std::exception& error) {
@@ -74,7 +81,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (bench::ProgramResult& result : results) {
-        result.summary = bench::summarize(result.runs, result.silent_starts);
+        result.summary = bench::summarize(result.measures);
         bench::print_steps(std::cout, result);
     }
     bench::print_comparison(std::cout, results);

@@ -28,7 +28,7 @@ std::string left(const std::string& text, std::size_t width) {
 double step_median(const ProgramResult& result, std::size_t first, std::size_t last,
                    const std::function<double(const StepMeasure&)>& value) {
     std::vector<double> per_run;
-    for (const RunMeasure& run : result.runs) {
+    for (const RunMeasure& run : result.measures.runs) {
         double sum = 0;
         for (std::size_t i = first; i < last; ++i)
             sum += value(run.steps[i]);
@@ -90,7 +90,8 @@ void print_target(std::ostream& out, const std::string& what, const std::optiona
 
 void print_steps(std::ostream& out, const ProgramResult& result) {
     out << "\n"
-        << result.scenario->name << " (per step: medians of " << result.runs.size() << " runs)\n";
+        << result.scenario->name << " (per step: medians of " << result.measures.runs.size()
+        << " runs)\n";
     out << left("step", 18) << padded("keys", 5) << padded("bytes", 8) << padded("text", 7)
         << padded("cursor", 7) << padded("SGR", 7) << padded("other", 7) << padded("cells", 7)
         << padded("min", 7) << padded("ratio", 7) << padded("CPU ms/key", 11) << padded("ctx sw", 7)

@@ -13,8 +13,7 @@ namespace bench {
 
 struct ProgramResult {
     const Scenario* scenario;
-    std::vector<RunMeasure> runs;
-    std::vector<RunMeasure> silent_starts;  // on a terminal that answers no query
+    Measures measures;
     Summary summary;
 };
 

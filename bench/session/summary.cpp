@@ -61,8 +61,8 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-Summary summarize(const std::vector<RunMeasure>& runs,
-                  const std::vector<RunMeasure>& silent_starts) {
+Summary summarize(const Measures& measures) {
+    const std::vector<RunMeasure>& runs = measures.runs;
     Summary s;
     s.runs = static_cast<int>(runs.size());
     const auto per_move = [&](const std::function<double(const StepMeasure&)>& value) {
@@ -99,12 +99,13 @@ Summary summarize(const std::vector<RunMeasure>& runs,
             run, is_idle,
             [](const StepMeasure& m) { return static_cast<double>(m.context_switches); }, seconds);
     });
-    s.first_byte_ms = *median_over(runs, [](const RunMeasure& run) { return run.first_byte_ms; });
+    s.first_byte_ms =
+        *median_over(measures.starts, [](const RunMeasure& run) { return run.first_byte_ms; });
     const auto first_frame = [](const RunMeasure& run) {
         return std::optional(run.first_frame_ms);
     };
-    s.first_frame_ms = *median_over(runs, first_frame);
-    s.first_frame_silent_ms = median_over(silent_starts, first_frame).value_or(0);
+    s.first_frame_ms = *median_over(measures.starts, first_frame);
+    s.first_frame_silent_ms = median_over(measures.silent_starts, first_frame).value_or(0);
     s.peak_resident_mib = *median_over(runs, [](const RunMeasure& run) {
         return static_cast<double>(run.peak_resident_bytes) / (1024.0 * 1024.0);
     });

@@ -24,6 +24,7 @@ struct Summary {
     // Over the idle steps.
     std::optional<double> idle_cpu_percent;
     std::optional<double> idle_wakeups_per_s;
+    // Over the starts.
     double first_byte_ms = 0;
     double first_frame_ms = 0;
     // With a terminal that answers no query: the same as first_frame_ms unless the program
@@ -32,9 +33,15 @@ struct Summary {
     double peak_resident_mib = 0;
 };
 
-// `silent_starts` are the starts on a terminal that answers no query.
-Summary summarize(const std::vector<RunMeasure>& runs,
-                  const std::vector<RunMeasure>& silent_starts);
+struct Measures {
+    std::vector<RunMeasure> runs;  // of the whole scenario
+    // Of the start alone, many more than runs, since a start takes milliseconds and the time
+    // to the first frame varies most with what else the machine is doing.
+    std::vector<RunMeasure> starts;
+    std::vector<RunMeasure> silent_starts;  // on a terminal that answers no query
+};
+
+Summary summarize(const Measures& measures);
 
 double median(std::vector<double> values);
 

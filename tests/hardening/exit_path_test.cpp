@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ struct Program {
     std::string_view first_screen;  // text that shows once the program waits for its first key
     std::string_view main_screen;   // text that shows once that key was given
     std::function<void(PtySession&)> leave;
+    friend void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 };
 
 void click(PtySession& session, int col, int row) {
@@ -92,6 +94,7 @@ struct Ending {
     const char* name;
     std::function<void(PtySession&, const Program&)> act;
     int status;
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 };
 
 std::function<void(PtySession&, const Program&)> signalled(int signal) {

@@ -135,7 +135,9 @@ class FulltourRun : public hardening::RandomRun {
         }
     }
 
-    bool waits_for_any_key() override { return box_shown(); }
+    // The opening box hides the pointer for good, so only a key ends it; a help box ends on a
+    // click too.
+    bool waits_for_any_key() override { return fulltour::openedlist.Node_ptr == nullptr; }
 
     // " Exit to DOS " is the only item of its pull-down: Enter, its hotkey or a click on it.
     bool would_leave(const Action& action) override {
@@ -166,7 +168,7 @@ class FulltourRandomEvents : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(FulltourRandomEvents, KeepsItsInvariantsAndExitsCleanly) {
     FulltourRun run(GetParam(), hardening::events_per_seed());
-    hardening::expect_clean_run(&fulltour::main, run, GetParam());
+    hardening::expect_clean_run(&fulltour::main, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FulltourRandomEvents,

@@ -20,6 +20,7 @@ using hardening::Area;
 using hardening::Fault;
 namespace keys = console::keys;
 
+constexpr int kIntroBottom = 20;  // the introduction's window ends on the message row
 constexpr int kExitItem = 3;
 constexpr int kBarBack = 2;  // green, the highlight bar's default
 // Message and prompt rows from the column where they are cleared.
@@ -42,7 +43,7 @@ bool window_is(int left, int top, int right, int bottom) {
            info.winbottom == bottom;
 }
 bool introduction_shown() {
-    return window_is(kIntroLeft, kIntroTop, kIntroRight, 20);
+    return window_is(kIntroLeft, kIntroTop, kIntroRight, kIntroBottom);
 }
 
 std::size_t index(int col, int row) {
@@ -70,9 +71,9 @@ class QuicktourRun : public hardening::RandomRun {
         const Snapshot now = snapshot();
         for (int row = 1; row <= console::kScreenHeight; ++row) {
             for (int col = 1; col <= console::kScreenWidth; ++col) {
-                if (kMessages.contains(col, row)) continue;
-                const Snapshot& expected = menu.contains(col, row) ? under_menu_ : reference_;
-                if (menu.contains(col, row) && open) continue;
+                const bool under = menu.contains(col, row);
+                if (kMessages.contains(col, row) || (under && open)) continue;
+                const Snapshot& expected = under ? under_menu_ : reference_;
                 if (now[index(col, row)] != expected[index(col, row)])
                     fail("the cell at column " + std::to_string(col) + ", row " +
                          std::to_string(row) + " is not as the program drew it");
@@ -143,7 +144,7 @@ class QuicktourRandomEvents : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(QuicktourRandomEvents, KeepsItsScreenAndExitsCleanly) {
     QuicktourRun run(GetParam(), hardening::events_per_seed());
-    hardening::expect_clean_run(&quicktour::main, run, GetParam());
+    hardening::expect_clean_run(&quicktour::main, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, QuicktourRandomEvents,

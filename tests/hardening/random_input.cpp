@@ -79,7 +79,9 @@ Action RandomInput::click(const std::optional<Area>& target) {
     }
     const int button = chance(85) ? 0 : 1;
     std::vector<InputEvent> events;
-    if (chance(20)) events.push_back(console::clicks::move_to(uniform(1, 80), uniform(1, 25)));
+    if (chance(20))
+        events.push_back(console::clicks::move_to(uniform(1, console::kScreenWidth),
+                                                  uniform(1, console::kScreenHeight)));
     const auto press = console::clicks::at(col, row, button);
     events.insert(events.end(), press.begin(), press.end());
     return {events, std::string(button == 0 ? "left" : "right") + " click at " +

@@ -94,13 +94,15 @@ testing_support::ProgramOutcome run_randomly(int (*entry)(), RandomRun& run) {
         options);
 }
 
-void expect_clean_run(int (*entry)(), RandomRun& run, std::uint32_t seed) {
+void expect_clean_run(int (*entry)(), RandomRun& run) {
     const auto outcome = run_randomly(entry, run);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     EXPECT_TRUE(outcome.exited_with(0))
         << (outcome.exited_with(kEndedEarly) ? std::string("the program ended before the run's end")
                                              : testing_support::describe(outcome))
-        << "\nreplay: PICKWELL_RANDOM_SEEDS=" << seed
-        << " PICKWELL_RANDOM_EVENTS=" << events_per_seed() << " and the same test filter";
+        << "\nreplay: PICKWELL_RANDOM_SEEDS=" << run.seed()
+        << " PICKWELL_RANDOM_EVENTS=" << run.planned() << " random_event_tests --gtest_filter='"
+        << test->test_suite_name() << ".*'";
 }
 
 }  // namespace hardening

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class RandomRun {
     void on_idle(console::HeadlessHost& host);
     // Whether every planned action was given before the program ended.
     bool completed() const { return leaving_; }
+    std::uint32_t seed() const { return seed_; }
     std::uint64_t planned() const { return planned_; }
     // Tries `fault` on the program whenever it waits once `action` actions were given, before
     // the check, until it reports that it could be done: how a test proves that the checks see
@@ -44,7 +46,8 @@ class RandomRun {
   protected:
     // Checks the invariants of the program's state now; reports with fail().
     virtual void check() = 0;
-    // Whether the program is in a screen that only a key ends.
+    // Whether the program is in a screen that only a key ends: clicks are then not given, since
+    // the presses they leave counted would act later, where the run does not expect them.
     virtual bool waits_for_any_key() = 0;
     // Whether `action` would end the program (it is then not given).
     virtual bool would_leave(const Action& action) = 0;
@@ -73,13 +76,14 @@ class RandomRun {
 // Runs `entry` with `run` as the idle handler, in a child process.
 testing_support::ProgramOutcome run_randomly(int (*entry)(), RandomRun& run);
 // The outcome must be an exit with status 0 after every planned action.
-void expect_clean_run(int (*entry)(), RandomRun& run, std::uint32_t seed);
+void expect_clean_run(int (*entry)(), RandomRun& run);
 
 // Harm done to a program's state to see that the checks notice it; returns whether it could be
 // done in the state the program is in.
 struct Fault {
     const char* name;
     bool (*inflict)();
+    friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 };
 
 // Short runs of a few seeds in which `fault` strikes midway must each end with a failed check.

@@ -1,5 +1,6 @@
 // The one fatal failure: no memory for a menu's screen save. Each case runs in a child process
-// whose heap has been used up, and checks the screen and cursor as the program ends.
+// whose heap has been used up (or, under the address sanitizer, whose calls to malloc are
+// refused), and checks the screen and cursor as the program ends.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -10,18 +11,12 @@
 #include "tests/library/tables.h"
 #include "tests/support/program_run.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LIBRARY_TESTS_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LIBRARY_TESTS_UNDER_ASAN 1
-#endif
+#ifdef LIBRARY_TESTS_MALLOC_SEAM
+#include "tests/library/malloc_seam.h"
 #endif
 
 namespace library_tests {
 namespace {
-
-void* taken_blocks = nullptr;
 
 constexpr char kMessage[] = "Not enough memory in heap for gettext";
 constexpr int kWrongScreen = 2;
@@ -45,9 +40,21 @@ void check_screen_at_exit() {
         _exit(kWrongScreen);
 }
 
+#ifdef LIBRARY_TESTS_MALLOC_SEAM
+// The sanitizer's allocator serves small blocks from address space it reserved at start, so it
+// cannot be run out of memory; the seam refuses every allocation after the first `allowed`.
+void refuse_memory(int allowed) {
+    refuse_malloc_after(allowed);
+}
+#else
+void* taken_blocks = nullptr;
+
 // Limits the address space to a little more than is used now, then takes every block the heap
-// still has, from large to small, so that the next allocation of any size fails.
-void use_up_the_heap() {
+// still has, from large to small, so that the next allocation of any size fails. With `allowed`
+// 1, a block of the size of the menu's screen save is kept free, so that only the shadow fails.
+void refuse_memory(int allowed) {
+    // The screen save of the menu takes (41 - 30 + 3) x (15 - 10 + 2) x 2 bytes.
+    void* save_sized = allowed == 1 ? std::malloc(196) : nullptr;
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     const rlim_t limit =
@@ -65,7 +72,9 @@ void use_up_the_heap() {
         take_all(size);
     for (std::size_t size = 1024; size >= 8; size -= 8)
         take_all(size);
+    std::free(save_sized);
 }
+#endif
 
 int open_without_memory(bool keep_save_buffer) {
     static txmenu m(30, 10, 4, quick_items, VERT, nullptr);
@@ -75,11 +84,8 @@ int open_without_memory(bool keep_save_buffer) {
     _setcursortype(1);
     expected_shape = keep_save_buffer ? console::kSolidCursor : console::kHiddenCursor;
     std::atexit(check_screen_at_exit);
-    // The screen save of this menu takes (41 - 30 + 3) x (15 - 10 + 2) x 2 bytes; a freed block of
-    // that size is what the heap has left for it, and nothing for the shadow.
-    void* save_sized = keep_save_buffer ? std::malloc(196) : nullptr;
-    use_up_the_heap();
-    std::free(save_sized);
+    // With the screen save kept, the shadow's buffer is the allocation that fails.
+    refuse_memory(keep_save_buffer ? 1 : 0);
     m.open();
     return 0;
 }
@@ -91,25 +97,13 @@ int no_memory_for_the_shadow() {
     return open_without_memory(true);
 }
 
-class OutOfMemory : public ::testing::Test {
-  protected:
-    void SetUp() override {
-#ifdef LIBRARY_TESTS_UNDER_ASAN
-        // The sanitizer's allocator serves small blocks from address space it reserved at start,
-        // so the address-space limit never makes malloc fail and the heap cannot be used up;
-        // allocator_may_return_null only decides what a failure that never comes would do.
-        GTEST_SKIP() << "the address sanitizer's allocator cannot be run out of memory";
-#endif
-    }
-};
-
-TEST_F(OutOfMemory, NoScreenSaveEndsTheProgramWithTheCursorHidden) {
+TEST(OutOfMemory, NoScreenSaveEndsTheProgramWithTheCursorHidden) {
     const auto outcome =
         testing_support::run_program(no_memory_for_the_screen_save, [](console::HeadlessHost&) {});
     EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
 }
 
-TEST_F(OutOfMemory, NoShadowEndsTheProgramWithTheCursorRestored) {
+TEST(OutOfMemory, NoShadowEndsTheProgramWithTheCursorRestored) {
     const auto outcome =
         testing_support::run_program(no_memory_for_the_shadow, [](console::HeadlessHost&) {});
     EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
