@@ -75,7 +75,8 @@ class FulltourRun : public hardening::RandomRun {
         check_stack();
         check_open_menus();
         // Clicks count only while the pointer shows; every hide along the way has its show.
-        if (!console::machine().mouse_driver().pointer_shown()) fail("the mouse pointer is hidden");
+        if (mouse() && !console::machine().mouse_driver().pointer_shown())
+            fail("the mouse pointer is hidden");
         if (box_shown()) {
             if (stack_depth() != 1) fail("an information box over open pull-downs");
             return;
@@ -155,8 +156,16 @@ class FulltourRun : public hardening::RandomRun {
 
     std::vector<InputEvent> exit_step() override {
         if (box_shown()) return keys::text(" ");
-        if (fulltour::exitmenu.isopened()) return clicks::at(13, 3);  // " Exit to DOS "
-        return clicks::at(kExit.first + 1, 1);
+        if (mouse()) {
+            if (fulltour::exitmenu.isopened()) return clicks::at(13, 3);  // " Exit to DOS "
+            return clicks::at(kExit.first + 1, 1);
+        }
+        if (fulltour::exitmenu.isopened()) return keys::text("E");
+        if (stack_depth() > 1) return keys::esc();
+        auto activate_and_open = keys::alt_tap();
+        const auto open_exit = keys::text("E");
+        activate_and_open.insert(activate_and_open.end(), open_exit.begin(), open_exit.end());
+        return activate_and_open;
     }
 
     bool main_loop_ = false;
@@ -168,6 +177,12 @@ class FulltourRandomEvents : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(FulltourRandomEvents, KeepsItsInvariantsAndExitsCleanly) {
     FulltourRun run(GetParam(), hardening::events_per_seed());
+    hardening::expect_clean_run(&fulltour::main, run);
+}
+
+TEST_P(FulltourRandomEvents, KeepsItsInvariantsAndExitsCleanlyWithoutAMouse) {
+    FulltourRun run(GetParam(), hardening::events_per_seed());
+    run.without_mouse();
     hardening::expect_clean_run(&fulltour::main, run);
 }
 

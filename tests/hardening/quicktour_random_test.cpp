@@ -4,6 +4,8 @@
 // rows are blank, and while a message is reported, the prompt is below it.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "quicktour/quicktour.h"
 #include "tests/fulltour/fulltour_session.h"
 #include "tests/hardening/random_run.h"
@@ -14,6 +16,7 @@ namespace {
 using namespace quicktour_screens;
 using console::InputEvent;
 using fulltour_testing::Snapshot;
+using Cells = std::span<const console::Cell>;
 using fulltour_testing::snapshot;
 using hardening::Action;
 using hardening::Area;
@@ -68,7 +71,7 @@ class QuicktourRun : public hardening::RandomRun {
             reference_ = snapshot();
         }
         const Area menu = saved_area();
-        const Snapshot now = snapshot();
+        const Cells now = console::machine().video().cells();
         for (int row = 1; row <= console::kScreenHeight; ++row) {
             for (int col = 1; col <= console::kScreenWidth; ++col) {
                 const bool under = menu.contains(col, row);
@@ -84,7 +87,7 @@ class QuicktourRun : public hardening::RandomRun {
 
     // While the menu is open both rows are blank; after a choice the prompt is on the lower one
     // and the upper one holds the choice's message or, after Esc, nothing.
-    void check_messages(const Snapshot& now, bool open) {
+    void check_messages(Cells now, bool open) {
         constexpr auto kWidth = static_cast<std::size_t>(console::kScreenWidth - kPromptColumn + 1);
         const auto line = [&](std::string_view text, int at) {
             std::string padded(static_cast<std::size_t>(at - kPromptColumn), ' ');
@@ -105,7 +108,7 @@ class QuicktourRun : public hardening::RandomRun {
         fail("the message row holds no message of the program");
     }
 
-    static std::string text_of(const Snapshot& cells, int row, int col, std::size_t length) {
+    static std::string text_of(Cells cells, int row, int col, std::size_t length) {
         std::string text;
         for (std::size_t i = 0; i < length; ++i)
             text += static_cast<char>(cells[index(col + static_cast<int>(i), row)].ch);

@@ -85,6 +85,7 @@ testing_support::ProgramOutcome run_randomly(int (*entry)(), RandomRun& run) {
     current_run = &run;
     current_entry = entry;
     testing_support::ProgramOptions options;
+    options.mouse = run.mouse();
     options.limit = std::chrono::seconds(120 + run.planned() / 200);
     return testing_support::run_program(
         &checked_entry,

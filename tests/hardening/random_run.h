@@ -34,6 +34,9 @@ class RandomRun {
     // Whether every planned action was given before the program ended.
     bool completed() const { return leaving_; }
     std::uint32_t seed() const { return seed_; }
+    // Runs the program on a PC without a mouse driver (clicks are still sent, and go nowhere).
+    void without_mouse() { mouse_ = false; }
+    bool mouse() const { return mouse_; }
     std::uint64_t planned() const { return planned_; }
     // Tries `fault` on the program whenever it waits once `action` actions were given, before
     // the check, until it reports that it could be done: how a test proves that the checks see
@@ -66,6 +69,7 @@ class RandomRun {
     std::uint64_t planned_;
     std::uint64_t given_ = 0;
     bool leaving_ = false;
+    bool mouse_ = true;
     int exit_steps_ = 0;
     std::uint64_t fault_at_ = 0;
     std::function<bool()> fault_;
