@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/host/terminal/cp437.h"
-#include "console/host/terminal/glyph_table.h"
 #include "console/host/terminal/screen_image.h"
+#include "console/host/terminal/utf8.h"
 
 namespace tools {
 namespace {

@@ -1,6 +1,7 @@
 #include "console/host/terminal/glyph_table.h"
 
 #include "console/host/terminal/cp437.h"
+#include "console/host/terminal/utf8.h"
 
 namespace console::terminal {
 namespace {
@@ -10,27 +11,6 @@ bool is_control(char32_t c) {
 }
 
 }  // namespace
-
-std::string utf8_encode(char32_t c) {
-    std::string out;
-    const auto byte = [&out](char32_t v) { out += static_cast<char>(v); };
-    if (c < 0x80) {
-        byte(c);
-    } else if (c < 0x800) {
-        byte(0xC0 | (c >> 6));
-        byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        byte(0xE0 | (c >> 12));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    } else {
-        byte(0xF0 | (c >> 18));
-        byte(0x80 | ((c >> 12) & 0x3F));
-        byte(0x80 | ((c >> 6) & 0x3F));
-        byte(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 GlyphTable::GlyphTable(bool utf8) {
     for (int b = 0; b < 256; ++b) {

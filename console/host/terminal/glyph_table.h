@@ -19,7 +19,4 @@ class GlyphTable {
     std::array<std::string, 256> glyphs_;
 };
 
-// The UTF-8 encoding of a Unicode scalar value.
-std::string utf8_encode(char32_t c);
-
 }  // namespace console::terminal
