@@ -32,8 +32,6 @@ class KeyboardBios {
     bool empty() const { return count_ == 0; }
     std::optional<std::uint16_t> pop();
 
-    void reset() { *this = KeyboardBios{}; }
-
   private:
     void update_modifier(const KeyEvent& event);
     void update_lock(const KeyEvent& event);

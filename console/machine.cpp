@@ -21,6 +21,19 @@ void bios_keyboard_handler() {
     m.keyboard().handle(m.latched_key());
 }
 
+// Sets a flag for the life of a scope and puts its old value back, also when a handler throws.
+class ScopedFlag {
+  public:
+    explicit ScopedFlag(bool& flag) : flag_(flag), old_(std::exchange(flag, true)) {}
+    ~ScopedFlag() { flag_ = old_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+  private:
+    bool& flag_;
+    bool old_;
+};
+
 bool needs_room(const InputEvent& event) {
     const auto* key = std::get_if<KeyEvent>(&event);
     return key != nullptr && !key->released && key->code != 0;
@@ -39,6 +52,7 @@ Machine& machine() {
 }
 
 Machine& install(std::unique_ptr<Host> host) {
+    // The old host gives back what it holds (a terminal's modes) before the new one starts.
     current().reset();
     current() = std::make_unique<Machine>(std::move(host));
     _wscroll = 1;
@@ -52,32 +66,31 @@ Machine::ScreenStamp Machine::stamp() const {
     return ScreenStamp{video_.generation(), pointer};
 }
 
-void Machine::present_if_changed() {
+Machine::ScreenStamp Machine::present_if_changed() {
     const ScreenStamp now = stamp();
-    if (presented_ == now) return;
-    presented_ = now;
-    host_->present(Frame{video_, now.pointer});
+    if (presented_ != now) {
+        presented_ = now;
+        host_->present(Frame{video_, now.pointer});
+    }
+    return now;
 }
 
 void Machine::poll(Wait wait) {
     if (polling_) return;
-    polling_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{polling_};
+    const ScopedFlag polling(polling_);
 
-    present_if_changed();
+    const ScreenStamp shown = present_if_changed();
     if (deliver_held()) {
         quiet_since_.reset();
         return;
     }
     // A program that asks twice in a row without drawing anything in between is only waiting:
-    // let the host sleep until something happens instead of spinning.
-    const bool idle = quiet_since_ == stamp();
+    // let the host sleep until something happens instead of spinning. Nothing has changed the
+    // screen since it was shown: no held event was applied, and hosts do not draw.
+    const bool idle = quiet_since_ == shown;
     const auto event = host_->next_event(wait == Wait::always || idle);
     if (!event) {
-        quiet_since_ = stamp();
+        quiet_since_ = shown;
         return;
     }
     deliver(*event);
@@ -103,14 +116,13 @@ bool Machine::deliver_held() {
 void Machine::apply(const InputEvent& event) {
     // The keyboard hook and the mouse event handler run while the event is applied; their own
     // input queries must not take further events.
-    const bool was_polling = std::exchange(polling_, true);
+    const ScopedFlag polling(polling_);
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         latched_key_ = *key;
         if (interrupt_handler handler = vectors_[kKeyboardVector]) handler();
     } else {
         mouse_driver_.handle(std::get<MouseEvent>(event));
     }
-    polling_ = was_polling;
 }
 
 bool Machine::key_waiting() const {

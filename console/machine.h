@@ -61,7 +61,8 @@ class Machine {
         friend bool operator==(const ScreenStamp&, const ScreenStamp&) = default;
     };
     ScreenStamp stamp() const;
-    void present_if_changed();
+    // Shows the screen if it differs from what was shown last; returns what is on it now.
+    ScreenStamp present_if_changed();
     bool deliver_held();
     void apply(const InputEvent& event);
     void video_bios(const REGS& in, REGS& out);

@@ -41,7 +41,6 @@ void MouseDriver::reset() {
 }
 
 void MouseDriver::call(const REGS& in, REGS& out, const SREGS& segs) {
-    out = in;
     if (!installed_) return;
     switch (in.x.ax) {
         case 0x00:

@@ -23,8 +23,8 @@ class MouseDriver {
     // every other function leaves the registers as they were.
     explicit MouseDriver(bool installed) : installed_(installed) {}
 
-    bool installed() const { return installed_; }
-    // Handles INT 33h with the function in AX.
+    // Handles INT 33h with the function in AX. `out` arrives as a copy of `in` (the interrupt
+    // dispatch makes it), so a register that a function does not set keeps its value.
     void call(const REGS& in, REGS& out, const SREGS& segs);
     void handle(const MouseEvent& event);
 

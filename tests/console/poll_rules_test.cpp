@@ -52,7 +52,7 @@ void hide_pointer() {
 void draw() {
     putch('x');
 }
-// An event applied straight to the machine, as a test or a host thread might.
+// An event applied straight to the machine, outside any input query.
 void deliver_press() {
     console::machine().deliver(console::MouseEvent{0, 0, 1});
 }
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {key_query, redraw_unchanged, key_query},
                  {false, true}},
         WaitCase{"pointer_shown_between", {key_query, show_pointer, key_query}, {false, false}},
-        WaitCase{"event_delivered_between", {key_query, deliver_press, press_query}, {false, false}},
+        WaitCase{
+            "event_delivered_between", {key_query, deliver_press, press_query}, {false, false}},
         WaitCase{
             "any_kind_of_query", {shift_query, position_query, press_query}, {false, true, true}},
         WaitCase{"show_and_hide_ask_nothing", {show_pointer, hide_pointer}, {}}),

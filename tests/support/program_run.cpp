@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -17,7 +18,8 @@ constexpr int kScriptRanOut = 120;
 constexpr int kCheckFailed = 121;
 constexpr int kUncaughtException = 122;
 
-[[noreturn]] void run_child(int (*entry)(), const std::function<void(console::HeadlessHost&)>& script,
+[[noreturn]] void run_child(int (*entry)(),
+                            const std::function<void(console::HeadlessHost&)>& script,
                             const ProgramOptions& options) {
     alarm(static_cast<unsigned>(options.limit.count()));
     auto host = std::make_unique<console::HeadlessHost>(options.mouse);
@@ -44,27 +46,36 @@ constexpr int kUncaughtException = 122;
 
 std::string describe(const ProgramOutcome& outcome) {
     switch (outcome.kind) {
-        case ProgramOutcome::Kind::exited: return "exited with status " + std::to_string(outcome.code);
-        case ProgramOutcome::Kind::killed: return "killed by signal " + std::to_string(outcome.code);
-        case ProgramOutcome::Kind::script_ran_out: return "waited for input after the script's end";
-        case ProgramOutcome::Kind::check_failed: return "a checkpoint failed (see above)";
-        case ProgramOutcome::Kind::timed_out: return "did not finish in time";
+        case ProgramOutcome::Kind::exited:
+            return "exited with status " + std::to_string(outcome.code);
+        case ProgramOutcome::Kind::killed:
+            return "killed by signal " + std::to_string(outcome.code);
+        case ProgramOutcome::Kind::script_ran_out:
+            return "waited for input after the script's end";
+        case ProgramOutcome::Kind::check_failed:
+            return "a checkpoint failed (see above)";
+        case ProgramOutcome::Kind::timed_out:
+            return "did not finish in time";
     }
     return "?";
 }
 
-ProgramOutcome run_program(int (*entry)(), const std::function<void(console::HeadlessHost&)>& script,
+ProgramOutcome run_program(int (*entry)(),
+                           const std::function<void(console::HeadlessHost&)>& script,
                            ProgramOptions options) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid < 0) return {ProgramOutcome::Kind::killed, -1};
     if (pid == 0) run_child(entry, script, options);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    pid_t waited = 0;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
+    if (waited < 0) return {ProgramOutcome::Kind::killed, -1};
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
-        return {sig == SIGALRM ? ProgramOutcome::Kind::timed_out : ProgramOutcome::Kind::killed, sig};
+        return {sig == SIGALRM ? ProgramOutcome::Kind::timed_out : ProgramOutcome::Kind::killed,
+                sig};
     }
     const int code = WEXITSTATUS(status);
     if (code == kScriptRanOut) return {ProgramOutcome::Kind::script_ran_out, code};

@@ -13,7 +13,7 @@ namespace testing_support {
 struct ProgramOutcome {
     enum class Kind {
         exited,          // `code` is the exit status
-        killed,          // `code` is the signal
+        killed,          // `code` is the signal, or -1 when the child could not be run or reaped
         script_ran_out,  // the program waited for input that the script did not give
         check_failed,    // a checkpoint's assertion failed (the failure was printed)
         timed_out,

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,31 +26,33 @@ using Clock = std::chrono::steady_clock;
     throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+void set_window_size(int master, int cols, int rows) {
+    const winsize size{.ws_row = static_cast<unsigned short>(rows),
+                       .ws_col = static_cast<unsigned short>(cols),
+                       .ws_xpixel = 0,
+                       .ws_ypixel = 0};
+    if (ioctl(master, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
 milliseconds remaining_until(Clock::time_point deadline) {
     const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? left : milliseconds(0);
 }
 
-// "NAME=value" strings: the test's environment with the overrides applied.
+// "NAME=value" strings: the test's environment with the overrides applied; of two overrides of
+// one name, the later wins.
 std::vector<std::string> program_environment(const PtyOptions& options) {
-    std::vector<std::pair<std::string, std::optional<std::string>>> overrides = {
+    std::map<std::string, std::optional<std::string>, std::less<>> overrides = {
         {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}, {"LC_ALL", "C.UTF-8"}};
-    overrides.insert(overrides.end(), options.env.begin(), options.env.end());
+    for (const auto& [name, value] : options.env)
+        overrides[name] = value;
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text(*entry);
-        const std::string_view name = text.substr(0, text.find('='));
-        bool overridden = false;
-        for (const auto& [key, value] : overrides)
-            overridden = overridden || key == name;
-        if (!overridden) result.emplace_back(text);
+        if (!overrides.contains(text.substr(0, text.find('=')))) result.emplace_back(text);
     }
-    for (std::size_t i = 0; i < overrides.size(); ++i) {
-        const auto& [key, value] = overrides[i];
-        bool later = false;
-        for (std::size_t j = i + 1; j < overrides.size(); ++j)
-            later = later || overrides[j].first == key;
-        if (!later && value) result.push_back(key + "=" + *value);
+    for (const auto& [name, value] : overrides) {
+        if (value) result.push_back(name + "=" + *value);
     }
     return result;
 }
@@ -152,11 +155,7 @@ PtySession::PtySession(std::vector<std::string> argv, PtyOptions options)
     if (master_ < 0) fail("posix_openpt");
     if (grantpt(master_) != 0 || unlockpt(master_) != 0) fail("grantpt/unlockpt");
     const std::string slave = ptsname(master_);
-    const winsize size{.ws_row = static_cast<unsigned short>(options.rows),
-                       .ws_col = static_cast<unsigned short>(options.cols),
-                       .ws_xpixel = 0,
-                       .ws_ypixel = 0};
-    if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+    set_window_size(master_, options.cols, options.rows);
     if (tcgetattr(master_, &initial_termios_) != 0) fail("tcgetattr");
     if (options.answer_queries) {
         screen_.set_reply_sink([this](std::string_view reply) { pending_input_ += reply; });
@@ -214,11 +213,7 @@ void PtySession::send(std::string_view bytes) {
 }
 
 void PtySession::resize(int cols, int rows) {
-    const winsize size{.ws_row = static_cast<unsigned short>(rows),
-                       .ws_col = static_cast<unsigned short>(cols),
-                       .ws_xpixel = 0,
-                       .ws_ypixel = 0};
-    if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+    set_window_size(master_, cols, rows);
     screen_.resize(cols, rows);
 }
 

@@ -4,7 +4,9 @@
 
 #include <map>
 #include <regex>
+#include <string_view>
 
+#include "console/host/terminal/utf8.h"
 #include "tools/screen_svg.h"
 
 namespace tools_testing {
@@ -13,16 +15,17 @@ namespace {
 using tools::kCellHeight;
 using tools::kCellWidth;
 
-std::u32string decode_utf8(const std::string& bytes) {
+// The characters of the writer's UTF-8; anything but whole, valid characters fails the test.
+std::u32string decode_utf8(std::string_view bytes) {
     std::u32string out;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < bytes.size(); ++k)
-            c = c << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-        out += c;
-        i += static_cast<std::size_t>(extra) + 1;
+    while (!bytes.empty()) {
+        const auto decoded = console::terminal::utf8_decode(bytes);
+        if (decoded.length <= 0) {
+            ADD_FAILURE() << "invalid UTF-8 in the picture";
+            break;
+        }
+        out += decoded.value;
+        bytes.remove_prefix(static_cast<std::size_t>(decoded.length));
     }
     return out;
 }

@@ -31,6 +31,7 @@ Utf8Decoded utf8_decode(std::string_view s) {
     int length = 0;
     char32_t value = 0;
     std::uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead < 0x80) return Utf8Decoded{1, lead};
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2, value = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
