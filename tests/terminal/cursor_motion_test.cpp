@@ -17,7 +17,9 @@ class CursorMove : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(CursorMove, TakesTheShortestWay) {
     const MoveCase& c = GetParam();
-    EXPECT_EQ(move_cursor(c.from, c.col, c.row, c.rewrite), c.expected);
+    std::string out;
+    append_cursor_move(out, c.from, c.col, c.row, c.rewrite);
+    EXPECT_EQ(out, c.expected);
 }
 
 const TerminalCursor kUnknown{};
@@ -34,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The row is known but the column is not (after the last column was written).
                     MoveCase{{std::nullopt, 5}, 0, 6, {}, "\n\r"},
                     MoveCase{{std::nullopt, 5}, 20, 5, {}, "\x1b[21G"},
-                    MoveCase{{7, 5}, 7, 6, {}, "\n"}, MoveCase{{7, 5}, 7, 4, {}, "\x1b[A"},
-                    MoveCase{{7, 5}, 9, 6, " x", "\n x"},
+                    MoveCase{{7, 5}, 7, 6, {}, "\n"}, MoveCase{{7, 5}, 7, 4, {}, "\x1bM"},
+                    MoveCase{{7, 5}, 7, 2, {}, "\x1b[3A"}, MoveCase{{7, 5}, 9, 6, " x", "\n x"},
                     // Far moves go absolute.
                     MoveCase{{70, 2}, 3, 20, {}, "\x1b[21;4H"},
                     MoveCase{{0, 20}, 0, 2, {}, "\x1b[3H"}));

@@ -166,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     // Moving one cell right rewrites the blank under the cursor: one byte instead of CUF's three.
     testing::Values(CursorCase{"moved", {6, 5}, CursorStyle::underline, " "},
                     CursorCase{"back", {4, 5}, CursorStyle::underline, "\b"},
+                    // Reverse index goes up one row in two bytes, where CUU takes three.
+                    CursorCase{"up", {5, 4}, CursorStyle::underline, "\x1bM"},
                     CursorCase{"block", {5, 5}, CursorStyle::block, "\x1b[1 q"},
                     CursorCase{"hidden", {5, 5}, CursorStyle::hidden, "\x1b[?25l"},
                     CursorCase{"far", {60, 20}, CursorStyle::underline, "\x1b[21;61H"}),

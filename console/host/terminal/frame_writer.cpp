@@ -1,5 +1,9 @@
 #include "console/host/terminal/frame_writer.h"
 
+#include <array>
+#include <cstring>
+#include <type_traits>
+
 #include "console/host/terminal/pen.h"
 
 namespace console::terminal {
@@ -8,10 +12,18 @@ namespace {
 constexpr std::string_view kClearScreen = "\x1b[0m\x1b[2J";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
+// Enough for the usual frame; a bigger one grows the buffer once and keeps it.
+constexpr std::size_t kReservedBytes = 8192;
+
+// Cells have no padding, so comparing their bytes compares the cells.
+static_assert(std::has_unique_object_representations_v<Cell>);
+constexpr std::size_t kRowBytes = sizeof(Cell) * kScreenWidth;
 
 }  // namespace
 
-FrameWriter::FrameWriter(Options options) : options_(options), glyphs_(options.utf8) {}
+FrameWriter::FrameWriter(Options options) : options_(options), glyphs_(options.utf8) {
+    out_.reserve(kReservedBytes);
+}
 
 void FrameWriter::forget() {
     shown_.reset();
@@ -20,58 +32,75 @@ void FrameWriter::forget() {
     cursor_style_.reset();
 }
 
-std::string FrameWriter::update(const ScreenImage& next) {
-    std::string out;
+const std::string& FrameWriter::update(const ScreenImage& next) {
+    out_.clear();
     const bool redraw = !shown_;
-    if (redraw) out += kClearScreen;
-    for (int row = 0; row < kScreenHeight; ++row) {
-        for (int col = 0; col < kScreenWidth; ++col) {
-            const Cell& cell = next.at(col, row);
-            if (!redraw && cell == shown_->at(col, row)) continue;
-            move_to(out, next, col, row);
-            write_cell(out, col, row, cell);
-        }
+    if (redraw) {
+        out_ += kClearScreen;
+        shown_.emplace();
     }
-    update_cursor(out, next);
-    shown_ = next;
-    return out;
+    for (int row = 0; row < kScreenHeight; ++row) {
+        const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
+        if (redraw || std::memcmp(&next.cells[first], &(*shown_)[first], kRowBytes) != 0)
+            update_row(next, row, redraw);
+    }
+    update_cursor(next);
+    return out_;
 }
 
-void FrameWriter::write_cell(std::string& out, int col, int row, const Cell& cell) {
-    append_pen_change(out, pen_, cell.attr);
-    pen_ = cell.attr;
-    out += glyphs_[cell.ch];
+void FrameWriter::update_row(const ScreenImage& next, int row, bool redraw) {
+    for (int col = 0; col < kScreenWidth; ++col) {
+        const Cell& cell = next.at(col, row);
+        Cell& shown = (*shown_)[static_cast<std::size_t>(row * kScreenWidth + col)];
+        if (!redraw && cell == shown) continue;
+        move_to(next, col, row);
+        write_cell(col, row, cell);
+        shown = cell;
+    }
+}
+
+void FrameWriter::write_cell(int col, int row, const Cell& cell) {
+    if (pen_ != cell.attr) {
+        append_pen_change(out_, pen_, cell.attr);
+        pen_ = cell.attr;
+    }
+    out_ += glyphs_[cell.ch];
     at_ = {col + 1 < kScreenWidth ? std::optional<int>(col + 1) : std::nullopt, row};
 }
 
-void FrameWriter::move_to(std::string& out, const ScreenImage& next, int col, int row) {
+void FrameWriter::move_to(const ScreenImage& next, int col, int row) {
     if (at_ == TerminalCursor{col, row}) return;
-    out += move_cursor(at_, col, row, rewrite(next, col, row));
+    std::array<char, kLongestUsefulRewrite> buffer;
+    append_cursor_move(out_, at_, col, row, rewrite(next, col, row, buffer));
     at_ = {col, row};
 }
 
 // Cells are written in reading order, so every cell before (`col`, `row`) already shows its
 // final content and may be written again to move the cursor, if it needs no attribute change.
-std::optional<std::string> FrameWriter::rewrite(const ScreenImage& next, int col, int row) const {
+// The bytes go to `buffer`; a rewrite that does not fit there would never be the shortest move.
+std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, int col, int row,
+                                                     std::span<char> buffer) const {
     if (!at_.col || *at_.col >= col || !pen_) return std::nullopt;
-    std::string bytes;
+    std::size_t size = 0;
     for (int c = *at_.col; c < col; ++c) {
         const Cell& cell = next.at(c, row);
-        if (cell.attr != *pen_) return std::nullopt;
-        bytes += glyphs_[cell.ch];
+        const std::string_view glyph = glyphs_[cell.ch];
+        if (cell.attr != *pen_ || glyph.size() > buffer.size() - size) return std::nullopt;
+        std::memcpy(buffer.data() + size, glyph.data(), glyph.size());
+        size += glyph.size();
     }
-    return bytes;
+    return std::string_view(buffer.data(), size);
 }
 
-void FrameWriter::update_cursor(std::string& out, const ScreenImage& next) {
+void FrameWriter::update_cursor(const ScreenImage& next) {
     const CursorStyle style = next.cursor_style;
     if (style == CursorStyle::hidden) {
-        if (cursor_style_ != CursorStyle::hidden) out += kHideCursor;
+        if (cursor_style_ != CursorStyle::hidden) out_ += kHideCursor;
     } else {
-        move_to(out, next, next.cursor.col, next.cursor.row);
+        move_to(next, next.cursor.col, next.cursor.row);
         if (cursor_style_ != style) {
-            out += style == CursorStyle::block ? options_.cursor.block : options_.cursor.underline;
-            if (!cursor_style_ || *cursor_style_ == CursorStyle::hidden) out += kShowCursor;
+            out_ += style == CursorStyle::block ? options_.cursor.block : options_.cursor.underline;
+            if (!cursor_style_ || *cursor_style_ == CursorStyle::hidden) out_ += kShowCursor;
         }
     }
     cursor_style_ = style;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,21 +34,26 @@ class FrameWriter {
     };
     explicit FrameWriter(Options options);
 
-    // The bytes that show `next`; empty when the terminal already shows it.
-    std::string update(const ScreenImage& next);
+    // The bytes that show `next`; empty when the terminal already shows it. They stay valid
+    // until the next call: one buffer serves every frame, so a frame allocates nothing.
+    const std::string& update(const ScreenImage& next);
     // The terminal's contents are no longer known (a new screen, a resize, a resume): the next
     // update clears it and draws every cell.
     void forget();
 
   private:
-    void write_cell(std::string& out, int col, int row, const Cell& cell);
-    void move_to(std::string& out, const ScreenImage& next, int col, int row);
-    void update_cursor(std::string& out, const ScreenImage& next);
-    std::optional<std::string> rewrite(const ScreenImage& next, int col, int row) const;
+    // Writes the cells of `row` that differ from what is shown, or all of them on a `redraw`.
+    void update_row(const ScreenImage& next, int row, bool redraw);
+    void write_cell(int col, int row, const Cell& cell);
+    void move_to(const ScreenImage& next, int col, int row);
+    void update_cursor(const ScreenImage& next);
+    std::optional<std::string_view> rewrite(const ScreenImage& next, int col, int row,
+                                            std::span<char> buffer) const;
 
     Options options_;
     GlyphTable glyphs_;
-    std::optional<ScreenImage> shown_;
+    std::string out_;
+    std::optional<decltype(ScreenImage::cells)> shown_;
     std::optional<std::uint8_t> pen_;
     TerminalCursor at_;
     std::optional<CursorStyle> cursor_style_;

@@ -1,6 +1,7 @@
 #include "console/host/terminal/pen.h"
 
 #include <array>
+#include <charconv>
 
 namespace console::terminal {
 namespace {
@@ -23,19 +24,23 @@ bool blinks(std::uint8_t attr) {
 }  // namespace
 
 void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::uint8_t to) {
-    std::string params;
-    const auto add = [&params](int code) {
-        if (!params.empty()) params += ';';
-        params += std::to_string(code);
-    };
-    if (!from) add(0);
-    if (!from || foreground_code(*from) != foreground_code(to)) add(foreground_code(to));
-    if (!from || background_code(*from) != background_code(to)) add(background_code(to));
-    if (blinks(to) && (!from || !blinks(*from))) add(5);
-    if (!blinks(to) && from && blinks(*from)) add(25);
-    if (params.empty()) return;
+    std::array<int, 4> codes{};
+    std::size_t count = 0;
+    if (!from) codes[count++] = 0;
+    if (!from || foreground_code(*from) != foreground_code(to))
+        codes[count++] = foreground_code(to);
+    if (!from || background_code(*from) != background_code(to))
+        codes[count++] = background_code(to);
+    if (blinks(to) && (!from || !blinks(*from))) codes[count++] = 5;
+    if (!blinks(to) && from && blinks(*from)) codes[count++] = 25;
+    if (count == 0) return;
     out += "\x1b[";
-    out += params;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i != 0) out += ';';
+        std::array<char, 4> digits{};
+        char* end = std::to_chars(digits.data(), digits.data() + digits.size(), codes[i]).ptr;
+        out.append(digits.data(), end);
+    }
     out += 'm';
 }
 

@@ -26,5 +26,7 @@ struct ScreenImage {
 inline constexpr std::uint8_t kPointerMask = 0x77;
 
 ScreenImage image_of(const Frame& frame);
+// The same into an image that exists already, which saves clearing a new one.
+void copy_frame(const Frame& frame, ScreenImage& image);
 
 }  // namespace console::terminal

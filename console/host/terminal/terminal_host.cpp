@@ -111,7 +111,8 @@ void TerminalHost::await_replies() {
 
 void TerminalHost::present(const Frame& frame) {
     start();
-    latest_ = image_of(frame);
+    if (!latest_) latest_.emplace();
+    copy_frame(frame, *latest_);
     if (!input_held()) show(*latest_);
 }
 
@@ -223,7 +224,7 @@ void TerminalHost::redraw() {
 
 void TerminalHost::show(const ScreenImage& image) {
     if (!session_->active()) return;
-    const std::string bytes = writer_->update(image);
+    const std::string& bytes = writer_->update(image);
     if (!bytes.empty()) session_->tty().write_all(bytes);
 }
 
