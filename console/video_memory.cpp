@@ -53,12 +53,4 @@ void VideoMemory::set_cursor_shape(CursorShape shape) {
     ++generation_;
 }
 
-void VideoMemory::clear() {
-    cells_.fill(Cell{});
-    cursor_col_ = 0;
-    cursor_row_ = 0;
-    shape_ = kNormalCursor;
-    ++generation_;
-}
-
 }  // namespace console

@@ -38,9 +38,6 @@ class VideoMemory {
     const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
     void set(int col, int row, Cell cell);
     std::span<const Cell> cells() const { return cells_; }
-    std::span<const Cell> row(int r) const {
-        return std::span<const Cell>(cells_).subspan(index(0, r), kScreenWidth);
-    }
     void fill_row(int row, int from_col, int to_col, Cell cell);
     // Copies the row range [from_col, to_col] of `src_row` to `dst_row` starting at `dst_col`.
     void copy_row(int src_row, int from_col, int to_col, int dst_row, int dst_col);
@@ -51,11 +48,9 @@ class VideoMemory {
     CursorShape cursor_shape() const { return shape_; }
     void set_cursor_shape(CursorShape shape);
 
-    // Grows by one with every change of a cell, the cursor or its shape; hosts compare it with
-    // the value they last showed to know whether anything needs to be sent.
+    // Grows with every change of a cell, the cursor or its shape; the machine compares it with
+    // the value it last presented to know whether the host needs a new frame.
     std::uint64_t generation() const { return generation_; }
-
-    void clear();
 
   private:
     static constexpr std::size_t index(int col, int row) {
