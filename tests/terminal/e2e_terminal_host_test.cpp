@@ -80,7 +80,8 @@ class ScreenProgram {
         : directory_(make_directory()),
           dump_path_(directory_ + "/screen.dump"),
           glyph_(glyph),
-          session_({SCREEN_PROGRAM_PATH, std::to_string(seed), dump_path_}, std::move(options)) {
+          session_({TERMINAL_SCREEN_PROGRAM_BINARY, std::to_string(seed), dump_path_},
+                   std::move(options)) {
         session_.screen().feed(std::string(kPrompt) + "\r\n");
     }
     ~ScreenProgram() { std::filesystem::remove_all(directory_); }
