@@ -7,16 +7,16 @@
 #include <memory>
 #include <optional>
 
-#include "console/conio.h"
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+
 #include "console/host/terminal/frame_writer.h"
 #include "console/machine.h"
-#include "library/txmenu.h"
 
 namespace {
 
-using console::terminal::FrameWriter;
-using console::terminal::ScreenImage;
+using pickwell::console::terminal::FrameWriter;
+using pickwell::console::terminal::ScreenImage;
 
 item sample_items[] = {{"Option 1", '1', FALSE},
                        {"Option 2", '2', FALSE},
@@ -24,7 +24,8 @@ item sample_items[] = {{"Option 1", '1', FALSE},
                        {"Exit", 'E', FALSE}};
 
 ScreenImage shown() {
-    return console::terminal::image_of({console::machine().video(), std::nullopt});
+    return pickwell::console::terminal::image_of(
+        {pickwell::console::machine().video(), std::nullopt});
 }
 
 struct QuicktourScreens {
@@ -34,7 +35,7 @@ struct QuicktourScreens {
 };
 
 QuicktourScreens quicktour_screens() {
-    console::install(std::make_unique<console::HeadlessHost>(false));
+    pickwell::console::install(std::make_unique<pickwell::console::HeadlessHost>(false));
     txmenu menu(30, 10, 4, sample_items, VERT, nullptr);
     menu.initialize();
     textbackground(1);

@@ -4,10 +4,11 @@
 
 #include <memory>
 
-#include "console/conio.h"
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+#include <pickwell/install_host.h>
+
 #include "console/machine.h"
-#include "library/txmenu.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ item sample_items[] = {{"Option 1", '1', FALSE},
 // quicktour's menu, open on a fresh machine.
 struct OpenMenu {
     OpenMenu() : menu(30, 10, 4, sample_items, VERT, nullptr) {
-        console::install(std::make_unique<console::HeadlessHost>(false));
+        pickwell::install_host(std::make_unique<pickwell::console::HeadlessHost>(false));
         menu.initialize();
         menu.open();
     }

@@ -30,9 +30,9 @@ std::string mixed_input() {
 // Feeds `input` to one decoder once per iteration; the number of events decoded in all.
 std::size_t decode_repeatedly(benchmark::State& state, const std::string& input) {
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-    console::terminal::InputDecoder decoder;
-    std::vector<console::terminal::DecodedInput> out;
-    const auto now = console::terminal::Clock::now();
+    pickwell::console::terminal::InputDecoder decoder;
+    std::vector<pickwell::console::terminal::DecodedInput> out;
+    const auto now = pickwell::console::terminal::Clock::now();
     std::size_t events = 0;
     for (auto _ : state) {
         out.clear();

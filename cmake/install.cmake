@@ -1,31 +1,20 @@
-# Installing and packaging. `cmake --install` puts the two libraries and their public headers
-# (include/pickwell/console/ and include/pickwell/library/), the programs with their manual pages,
-# a CMake package (find_package(pickwell) gives pickwell::console and pickwell::menu) and a
-# pkg-config file in the usual places; `cpack -G DEB` wraps the same files in a Debian package.
-include(GNUInstallDirs)
+# Installing and packaging. `cmake --install` puts the library `pickwell` (the emulated PC, its
+# hosts and the menu library) with its public headers (include/pickwell/), the programs with their
+# manual pages, a CMake package (find_package(pickwell) gives pickwell::pickwell) and a pkg-config
+# file in the usual places; `cpack -G DEB` wraps the same files in a Debian package.
 include(CMakePackageConfigHelpers)
 
 set(PICKWELL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pickwell)
 
-set_target_properties(pickwell_console PROPERTIES EXPORT_NAME console)
-set_target_properties(pickwell_menu PROPERTIES EXPORT_NAME menu)
 # The library reads selection results 253 and 254 back as negative chars; a program built
 # against the installed headers must agree on the signedness of char.
-target_compile_options(pickwell_console INTERFACE $<INSTALL_INTERFACE:-fsigned-char>)
+target_compile_options(pickwell INTERFACE $<INSTALL_INTERFACE:-fsigned-char>)
 
-install(TARGETS pickwell_console pickwell_menu
+install(TARGETS pickwell
   EXPORT pickwellTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-
-# The console's services and the headless host (for programs that test their menus), and the
-# menu library's three classes; the terminal host's parts stay private.
-install(DIRECTORY console/
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell/console
-  FILES_MATCHING PATTERN "*.h"
-  PATTERN terminal EXCLUDE)
-install(FILES library/menu.h library/mouse.h library/txmenu.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell/library)
+install(DIRECTORY include/pickwell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT pickwellTargets
   NAMESPACE pickwell::

@@ -1,7 +1,9 @@
 // The console functions, each applied to the current machine's text console or keyboard.
-#include "console/conio.h"
+#include <pickwell/conio.h>
 
 #include "console/machine.h"
+
+namespace pickwell {
 
 int _wscroll = 1;
 
@@ -50,7 +52,8 @@ int cputs(const char* s) {
 }
 
 int putch(int c) {
-    text().putch(static_cast<unsigned char>(c));
+    text().putch(static_cast<unsigned char>(c),
+                 _wscroll == 1 ? console::RightEdge::wrap : console::RightEdge::same_row);
     return c & 0xFF;
 }
 
@@ -82,3 +85,5 @@ int getch() {
 int ungetch(int c) {
     return console::machine().unget_key_byte(c);
 }
+
+}  // namespace pickwell

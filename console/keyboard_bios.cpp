@@ -1,8 +1,8 @@
 #include "console/keyboard_bios.h"
 
-#include "console/scan_codes.h"
+#include <pickwell/scan_codes.h>
 
-namespace console {
+namespace pickwell::console {
 
 void KeyboardBios::update_modifier(const KeyEvent& e) {
     const bool down = !e.released;
@@ -72,4 +72,4 @@ std::optional<std::uint16_t> KeyboardBios::pop() {
     return code;
 }
 
-}  // namespace console
+}  // namespace pickwell::console

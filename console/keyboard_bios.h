@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/input_events.h"
+#include <pickwell/input_events.h>
 
-namespace console {
+namespace pickwell::console {
 
 // Bits of the shift flags (INT 16h function 02h).
 inline constexpr std::uint8_t kRightShiftFlag = 0x01;
@@ -47,4 +47,4 @@ class KeyboardBios {
     std::uint8_t held_locks_ = 0;
 };
 
-}  // namespace console
+}  // namespace pickwell::console

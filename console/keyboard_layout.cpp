@@ -1,10 +1,10 @@
-#include "console/keyboard_layout.h"
+#include <pickwell/keyboard_layout.h>
 
 #include <array>
 
-#include "console/scan_codes.h"
+#include <pickwell/scan_codes.h>
 
-namespace console {
+namespace pickwell::console {
 namespace {
 
 // One key of the main block: the characters it types without and with Shift, and the buffer
@@ -25,34 +25,57 @@ constexpr std::uint16_t letter_ctrl(std::uint8_t scan, char letter) {
     return word(scan, static_cast<std::uint8_t>(letter - 'a' + 1));
 }
 
-#define LETTER(scan, c) {scan, c, static_cast<char>(c - 'a' + 'A'), letter_ctrl(scan, c), word(scan)}
+#define LETTER(scan, c) \
+    { scan, c, static_cast<char>(c - 'a' + 'A'), letter_ctrl(scan, c), word(scan) }
 
 constexpr MainKey kMainKeys[] = {
-    {0x02, '1', '!', 0, word(0x78)},          {0x03, '2', '@', word(0x03), word(0x79)},
-    {0x04, '3', '#', 0, word(0x7A)},          {0x05, '4', '$', 0, word(0x7B)},
-    {0x06, '5', '%', 0, word(0x7C)},          {0x07, '6', '^', word(0x07, 0x1E), word(0x7D)},
-    {0x08, '7', '&', 0, word(0x7E)},          {0x09, '8', '*', 0, word(0x7F)},
-    {0x0A, '9', '(', 0, word(0x80)},          {0x0B, '0', ')', 0, word(0x81)},
+    {0x02, '1', '!', 0, word(0x78)},
+    {0x03, '2', '@', word(0x03), word(0x79)},
+    {0x04, '3', '#', 0, word(0x7A)},
+    {0x05, '4', '$', 0, word(0x7B)},
+    {0x06, '5', '%', 0, word(0x7C)},
+    {0x07, '6', '^', word(0x07, 0x1E), word(0x7D)},
+    {0x08, '7', '&', 0, word(0x7E)},
+    {0x09, '8', '*', 0, word(0x7F)},
+    {0x0A, '9', '(', 0, word(0x80)},
+    {0x0B, '0', ')', 0, word(0x81)},
     {0x0C, '-', '_', word(0x0C, 0x1F), word(0x82)},
-    {0x0D, '=', '+', 0, word(0x83)},          LETTER(0x10, 'q'),
-    LETTER(0x11, 'w'),                        LETTER(0x12, 'e'),
-    LETTER(0x13, 'r'),                        LETTER(0x14, 't'),
-    LETTER(0x15, 'y'),                        LETTER(0x16, 'u'),
-    LETTER(0x17, 'i'),                        LETTER(0x18, 'o'),
-    LETTER(0x19, 'p'),                        {0x1A, '[', '{', word(0x1A, 0x1B), word(0x1A)},
+    {0x0D, '=', '+', 0, word(0x83)},
+    LETTER(0x10, 'q'),
+    LETTER(0x11, 'w'),
+    LETTER(0x12, 'e'),
+    LETTER(0x13, 'r'),
+    LETTER(0x14, 't'),
+    LETTER(0x15, 'y'),
+    LETTER(0x16, 'u'),
+    LETTER(0x17, 'i'),
+    LETTER(0x18, 'o'),
+    LETTER(0x19, 'p'),
+    {0x1A, '[', '{', word(0x1A, 0x1B), word(0x1A)},
     {0x1B, ']', '}', word(0x1B, 0x1D), word(0x1B)},
-    LETTER(0x1E, 'a'),                        LETTER(0x1F, 's'),
-    LETTER(0x20, 'd'),                        LETTER(0x21, 'f'),
-    LETTER(0x22, 'g'),                        LETTER(0x23, 'h'),
-    LETTER(0x24, 'j'),                        LETTER(0x25, 'k'),
-    LETTER(0x26, 'l'),                        {0x27, ';', ':', 0, word(0x27)},
-    {0x28, '\'', '"', 0, word(0x28)},         {0x29, '`', '~', 0, word(0x29)},
+    LETTER(0x1E, 'a'),
+    LETTER(0x1F, 's'),
+    LETTER(0x20, 'd'),
+    LETTER(0x21, 'f'),
+    LETTER(0x22, 'g'),
+    LETTER(0x23, 'h'),
+    LETTER(0x24, 'j'),
+    LETTER(0x25, 'k'),
+    LETTER(0x26, 'l'),
+    {0x27, ';', ':', 0, word(0x27)},
+    {0x28, '\'', '"', 0, word(0x28)},
+    {0x29, '`', '~', 0, word(0x29)},
     {0x2B, '\\', '|', word(0x2B, 0x1C), word(0x2B)},
-    LETTER(0x2C, 'z'),                        LETTER(0x2D, 'x'),
-    LETTER(0x2E, 'c'),                        LETTER(0x2F, 'v'),
-    LETTER(0x30, 'b'),                        LETTER(0x31, 'n'),
-    LETTER(0x32, 'm'),                        {0x33, ',', '<', 0, word(0x33)},
-    {0x34, '.', '>', 0, word(0x34)},          {0x35, '/', '?', 0, word(0x35)},
+    LETTER(0x2C, 'z'),
+    LETTER(0x2D, 'x'),
+    LETTER(0x2E, 'c'),
+    LETTER(0x2F, 'v'),
+    LETTER(0x30, 'b'),
+    LETTER(0x31, 'n'),
+    LETTER(0x32, 'm'),
+    {0x33, ',', '<', 0, word(0x33)},
+    {0x34, '.', '>', 0, word(0x34)},
+    {0x35, '/', '?', 0, word(0x35)},
     {0x39, ' ', ' ', word(0x39, ' '), word(0x39, ' ')},
 };
 
@@ -111,11 +134,16 @@ std::uint16_t bios_code(std::uint8_t scan, Modifiers mods) {
 
 std::optional<KeyPosition> key_for_ascii(std::uint8_t c) {
     switch (c) {
-        case 0x1B: return KeyPosition{scan::kEsc, false};
-        case 0x08: return KeyPosition{scan::kBackspace, false};
-        case 0x09: return KeyPosition{scan::kTab, false};
-        case 0x0D: return KeyPosition{scan::kEnter, false};
-        default: break;
+        case 0x1B:
+            return KeyPosition{scan::kEsc, false};
+        case 0x08:
+            return KeyPosition{scan::kBackspace, false};
+        case 0x09:
+            return KeyPosition{scan::kTab, false};
+        case 0x0D:
+            return KeyPosition{scan::kEnter, false};
+        default:
+            break;
     }
     for (const MainKey& key : kMainKeys) {
         if (static_cast<std::uint8_t>(key.normal) == c) return KeyPosition{key.scan, false};
@@ -124,4 +152,4 @@ std::optional<KeyPosition> key_for_ascii(std::uint8_t c) {
     return std::nullopt;
 }
 
-}  // namespace console
+}  // namespace pickwell::console

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "console/conio.h"
-
-namespace console {
+namespace pickwell::console {
 namespace {
 
 constexpr int kKeyboardVector = 9;
@@ -51,11 +49,14 @@ Machine& machine() {
     return *current();
 }
 
+const VideoMemory& screen() {
+    return machine().video();
+}
+
 Machine& install(std::unique_ptr<Host> host) {
     // The old host gives back what it holds (a terminal's modes) before the new one starts.
     current().reset();
     current() = std::make_unique<Machine>(std::move(host));
-    _wscroll = 1;
     return *current();
 }
 
@@ -204,4 +205,4 @@ void Machine::interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs)
     }
 }
 
-}  // namespace console
+}  // namespace pickwell::console

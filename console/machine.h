@@ -8,14 +8,15 @@
 #include <memory>
 #include <optional>
 
-#include "console/host.h"
-#include "console/interrupts.h"
+#include <pickwell/host.h>
+#include <pickwell/registers.h>
+#include <pickwell/video_memory.h>
+
 #include "console/keyboard_bios.h"
 #include "console/mouse_driver.h"
 #include "console/text_console.h"
-#include "console/video_memory.h"
 
-namespace console {
+namespace pickwell::console {
 
 class Machine {
   public:
@@ -86,7 +87,7 @@ class Machine {
 // The machine that the console functions use, created with the default host on first use.
 Machine& machine();
 // Replaces the machine with a fresh one (blank screen, empty keyboard, a reset driver, the
-// default vectors, `_wscroll` 1) that runs on `host`; returns it.
+// default vectors) that runs on `host`; returns it.
 Machine& install(std::unique_ptr<Host> host);
 
-}  // namespace console
+}  // namespace pickwell::console

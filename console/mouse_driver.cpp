@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace console {
+namespace pickwell::console {
 namespace {
 
 constexpr std::uint16_t word(int value) {
@@ -122,4 +122,4 @@ void MouseDriver::handle(const MouseEvent& e) {
     if (event_handler_ != nullptr && (events & event_mask_) != 0) event_handler_();
 }
 
-}  // namespace console
+}  // namespace pickwell::console

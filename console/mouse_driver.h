@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/input_events.h"
-#include "console/interrupts.h"
-#include "console/video_memory.h"
+#include <pickwell/input_events.h>
+#include <pickwell/registers.h>
+#include <pickwell/video_memory.h>
 
-namespace console {
+namespace pickwell::console {
 
 class MouseDriver {
   public:
@@ -49,4 +49,4 @@ class MouseDriver {
     std::uint16_t page_ = 0;
 };
 
-}  // namespace console
+}  // namespace pickwell::console

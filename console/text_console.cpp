@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "console/host.h"
+#include <pickwell/host.h>
 
-namespace console {
+namespace pickwell::console {
 namespace {
 
 constexpr std::uint8_t kNormalAttribute = 0x07;
@@ -65,7 +65,7 @@ void TextConsole::line_feed() {
     video_.fill_row(bottom_ - 1, left_ - 1, right_ - 1, blank());
 }
 
-void TextConsole::putch(std::uint8_t c) {
+void TextConsole::putch(std::uint8_t c, RightEdge edge) {
     switch (c) {
         case '\r':
             gotoxy(1, wherey());
@@ -88,7 +88,7 @@ void TextConsole::putch(std::uint8_t c) {
         return;
     }
     gotoxy(1, wherey());
-    if (_wscroll == 1) line_feed();
+    if (edge == RightEdge::wrap) line_feed();
 }
 
 int TextConsole::gettext(int left, int top, int right, int bottom, void* destination) const {
@@ -147,4 +147,4 @@ void TextConsole::set_cursor_type(int type) {
     }
 }
 
-}  // namespace console
+}  // namespace pickwell::console

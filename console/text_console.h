@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
-#include "console/conio.h"
-#include "console/video_memory.h"
+#include <pickwell/text_info.h>
+#include <pickwell/video_memory.h>
 
-namespace console {
+namespace pickwell::console {
 
 class Host;
+
+// What writing past the window's right edge does: wrap to the next row (scrolling the window
+// when that row is below it), or return to column 1 of the same row.
+enum class RightEdge { wrap, same_row };
 
 class TextConsole {
   public:
@@ -25,7 +29,7 @@ class TextConsole {
     text_info info() const;
     void clrscr();
     void clreol();
-    void putch(std::uint8_t c);
+    void putch(std::uint8_t c, RightEdge edge);
     int gettext(int left, int top, int right, int bottom, void* destination) const;
     int puttext(int left, int top, int right, int bottom, const void* source);
     int movetext(int left, int top, int right, int bottom, int destleft, int desttop);
@@ -44,4 +48,4 @@ class TextConsole {
     std::uint8_t attribute_ = 0x07;
 };
 
-}  // namespace console
+}  // namespace pickwell::console

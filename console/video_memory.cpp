@@ -1,8 +1,8 @@
-#include "console/video_memory.h"
+#include <pickwell/video_memory.h>
 
 #include <algorithm>
 
-namespace console {
+namespace pickwell::console {
 
 CursorStyle style_of(CursorShape shape) {
     if ((shape.start & 0x20) != 0 || shape.start > shape.end) return CursorStyle::hidden;
@@ -53,4 +53,4 @@ void VideoMemory::set_cursor_shape(CursorShape shape) {
     ++generation_;
 }
 
-}  // namespace console
+}  // namespace pickwell::console

@@ -1,7 +1,6 @@
 #include "fruit_menu.h"
 
-#include "console/conio.h"
-#include "library/txmenu.h"
+#include <pickwell/classic.h>
 
 namespace {
 

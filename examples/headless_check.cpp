@@ -5,17 +5,19 @@
 #include <memory>
 #include <string>
 
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+#include <pickwell/install_host.h>
+
 #include "console/machine.h"
 #include "fruit_menu.h"
-#include "library/mouse.h"
 
 namespace {
 
 std::string row_text(int row, int from, int to) {
     std::string text;
     for (int col = from; col <= to; ++col)
-        text += static_cast<char>(console::machine().video().at(col - 1, row - 1).ch);
+        text += static_cast<char>(pickwell::console::machine().video().at(col - 1, row - 1).ch);
     return text;
 }
 
@@ -27,25 +29,24 @@ bool expect(bool condition, const char* what) {
 }  // namespace
 
 int main() {
-    auto host = std::make_unique<console::HeadlessHost>();
-    console::HeadlessHost& script = *host;
-    console::install(std::move(host));
-    mouse = Mouse();  // the new machine has a freshly reset driver
+    auto host = std::make_unique<pickwell::console::HeadlessHost>();
+    pickwell::console::HeadlessHost& script = *host;
+    pickwell::install_host(std::move(host));
 
     bool menu_seen = false;
     bool report_seen = false;
     script.checkpoint([&] { menu_seen = row_text(8, 36, 43) == " Banana "; });
-    script.push(console::keys::down()).push(console::keys::enter());
+    script.push(pickwell::console::keys::down()).push(pickwell::console::keys::enter());
     script.checkpoint([&] {
         report_seen =
             row_text(17, 4, 25) == "You picked the banana." && row_text(8, 36, 43) != " Banana ";
     });
-    script.push(console::keys::text(" "));
+    script.push(pickwell::console::keys::text(" "));
 
     int status = 1;
     try {
         status = fruit_menu();
-    } catch (const console::ScriptExhausted& e) {
+    } catch (const pickwell::console::ScriptExhausted& e) {
         std::fprintf(stderr, "headless check failed: %s\n", e.what());
     }
     bool ok = expect(status == 0, "exit status 0");

@@ -3,8 +3,9 @@
 // screens, and a keyboard hook that lets the ALT key activate the bar.
 #pragma once
 
+#include <pickwell/classic.h>
+
 #include "fulltour/txgrp.h"
-#include "library/txmenu.h"
 
 namespace fulltour {
 

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/conio.h"
-#include "library/mouse.h"
+#include <pickwell/classic.h>
 
 namespace fulltour {
 

@@ -1,6 +1,6 @@
 // The program's main and the keyboard hook that lets the ALT key activate the menu bar.
-#include "console/conio.h"
-#include "console/interrupts.h"
+#include <pickwell/classic.h>
+
 #include "fulltour/fulltour.h"
 
 namespace fulltour {

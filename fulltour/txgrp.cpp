@@ -1,7 +1,6 @@
 #include "fulltour/txgrp.h"
 
-#include "console/conio.h"
-#include "library/mouse.h"
+#include <pickwell/classic.h>
 
 namespace fulltour {
 

@@ -3,7 +3,7 @@
 // that a handler opens is pushed on top of the menu it was opened from.
 #pragma once
 
-#include "library/txmenu.h"
+#include <pickwell/classic.h>
 
 namespace fulltour {
 

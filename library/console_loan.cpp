@@ -1,6 +1,8 @@
 #include "library/console_loan.h"
 
-#include "library/txmenu.h"
+#include <pickwell/txmenu.h>
+
+namespace pickwell {
 
 ConsoleLoan::ConsoleLoan(int* cursor_type)
     : cursor_type_(cursor_type), lastscroll_(_wscroll), retx_(wherex()), rety_(wherey()) {
@@ -22,3 +24,5 @@ ConsoleLoan::~ConsoleLoan() {
     }
     gotoxy(retx_, rety_);
 }
+
+}  // namespace pickwell

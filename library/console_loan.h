@@ -4,7 +4,9 @@
 // cursor position, which is relative to it. The text attribute is not given back.
 #pragma once
 
-#include "console/conio.h"
+#include <pickwell/conio.h>
+
+namespace pickwell {
 
 class ConsoleLoan {
   public:
@@ -27,3 +29,5 @@ class ConsoleLoan {
     text_info caller_{};
     bool whole_screen_ = false;
 };
+
+}  // namespace pickwell

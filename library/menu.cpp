@@ -1,4 +1,6 @@
-#include "library/menu.h"
+#include <pickwell/menu.h>
+
+namespace pickwell {
 
 namespace {
 
@@ -90,3 +92,5 @@ void menu::makeactive(char hotkey) {
 void menu::makeinactive(char hotkey) {
     if (const int n = find(hotkey); n >= 0) i_list[n].active = FALSE;
 }
+
+}  // namespace pickwell

@@ -1,6 +1,8 @@
 #include "library/menu_geometry.h"
 
-#include "console/conio.h"
+#include <pickwell/conio.h>
+
+namespace pickwell {
 
 namespace geometry {
 namespace {
@@ -104,3 +106,5 @@ int find_folded(const menu& m, int key) {
 }
 
 }  // namespace geometry
+
+}  // namespace pickwell

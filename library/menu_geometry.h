@@ -4,7 +4,9 @@
 
 #include <cstddef>
 
-#include "library/menu.h"
+#include <pickwell/menu.h>
+
+namespace pickwell {
 
 namespace geometry {
 
@@ -48,3 +50,5 @@ unsigned char fold(int byte);
 int find_folded(const menu& m, int key);
 
 }  // namespace geometry
+
+}  // namespace pickwell

@@ -1,6 +1,8 @@
-#include "library/mouse.h"
+#include <pickwell/mouse.h>
 
 #include <cstdint>
+
+namespace pickwell {
 
 Mouse mouse;
 
@@ -116,3 +118,5 @@ void Mouse::set_sub(int mask, interrupt_handler handler) {
     segs.es = address.segment;
     int86x(kMouseInterrupt, &in, &out, &segs);
 }
+
+}  // namespace pickwell

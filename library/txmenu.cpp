@@ -1,12 +1,15 @@
-#include "library/txmenu.h"
+#include <pickwell/txmenu.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "console/conio.h"
-#include "console/interrupts.h"
+#include <pickwell/conio.h>
+#include <pickwell/interrupts.h>
+
 #include "library/console_loan.h"
 #include "library/menu_geometry.h"
+
+namespace pickwell {
 
 namespace {
 
@@ -255,3 +258,5 @@ void txmenu::setborderwidth(int newwidth) {
         right += 2 * (outerwidth - old);
     }
 }
+
+}  // namespace pickwell

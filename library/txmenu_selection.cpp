@@ -1,9 +1,12 @@
 // The highlight bar and the three selection operations of txmenu.
-#include "console/conio.h"
-#include "console/scan_codes.h"
+#include <pickwell/conio.h>
+#include <pickwell/scan_codes.h>
+#include <pickwell/txmenu.h>
+
 #include "library/console_loan.h"
 #include "library/menu_geometry.h"
-#include "library/txmenu.h"
+
+namespace pickwell {
 
 namespace {
 
@@ -186,3 +189,5 @@ char txmenu::getoption(char cmd) {
     current_pos = pos;
     return attempt && chooses(*this, pos) ? i_list[pos].hotkey : '\0';
 }
+
+}  // namespace pickwell

@@ -1,6 +1,6 @@
 #include "quicktour/quicktour.h"
 
-#include "console/conio.h"
+#include <pickwell/classic.h>
 
 namespace quicktour {
 

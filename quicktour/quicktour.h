@@ -2,7 +2,7 @@
 // and again until its Exit item is chosen, with a message for each other choice.
 #pragma once
 
-#include "library/txmenu.h"
+#include <pickwell/classic.h>
 
 namespace quicktour {
 

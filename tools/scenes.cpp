@@ -4,16 +4,17 @@
 #include <array>
 #include <initializer_list>
 
-#include "console/host/headless_host.h"
+#include <pickwell/headless_host.h>
+
 #include "fulltour/fulltour.h"
 #include "quicktour/quicktour.h"
 
 namespace tools {
 namespace {
 
-namespace keys = console::keys;
-namespace clicks = console::clicks;
-using Events = std::vector<console::InputEvent>;
+namespace keys = pickwell::console::keys;
+namespace clicks = pickwell::console::clicks;
+using Events = std::vector<pickwell::console::InputEvent>;
 
 Events in_order(std::initializer_list<Events> steps) {
     Events all;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/input_events.h"
+#include <pickwell/input_events.h>
 
 namespace tools {
 
@@ -15,7 +15,7 @@ struct Scene {
     int (*program)();
     // Everything the user does before the picture is taken; the last event leaves the program
     // waiting for input with the wanted screen showing.
-    std::vector<console::InputEvent> (*events)();
+    std::vector<pickwell::console::InputEvent> (*events)();
 };
 
 std::span<const Scene> scenes();

@@ -12,9 +12,9 @@
 namespace tools {
 namespace {
 
-using console::Cell;
-using console::kScreenHeight;
-using console::kScreenWidth;
+using pickwell::console::Cell;
+using pickwell::console::kScreenHeight;
+using pickwell::console::kScreenWidth;
 
 constexpr std::array<const char*, 16> kPalette{
     "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
@@ -27,7 +27,7 @@ constexpr std::string_view kFont =
     "font-family=\"'DejaVu Sans Mono', Menlo, Consolas, 'Liberation Mono', monospace\" "
     "font-size=\"17\"";
 constexpr int kBaseline = 16;
-using Screen = decltype(console::terminal::ScreenImage::cells);
+using Screen = decltype(pickwell::console::terminal::ScreenImage::cells);
 
 int background(const Cell& cell) {
     return cell.attr >> 4 & 0x07;
@@ -84,7 +84,7 @@ void append_escaped(std::string& out, char32_t c) {
             out += "&gt;";
             break;
         default:
-            out += console::terminal::utf8_encode(c);
+            out += pickwell::console::terminal::utf8_encode(c);
     }
 }
 
@@ -115,7 +115,7 @@ void append_texts(std::string& out, const Screen& screen) {
         const auto cells = row_of(screen, row);
         TextRun run;
         for (int col = 0; col < kScreenWidth; ++col) {
-            const char32_t glyph = console::terminal::cp437_to_unicode(cells[col].ch);
+            const char32_t glyph = pickwell::console::terminal::cp437_to_unicode(cells[col].ch);
             if (is_blank(glyph)) continue;
             if (foreground(cells[col]) != run.color) {
                 flush(out, run, row);
@@ -131,9 +131,10 @@ void append_texts(std::string& out, const Screen& screen) {
 
 }  // namespace
 
-std::string screen_svg(const console::VideoMemory& video,
-                       std::optional<console::CellPosition> pointer) {
-    const Screen screen = console::terminal::image_of(console::Frame{video, pointer}).cells;
+std::string screen_svg(const pickwell::console::VideoMemory& video,
+                       std::optional<pickwell::console::CellPosition> pointer) {
+    const Screen screen =
+        pickwell::console::terminal::image_of(pickwell::console::Frame{video, pointer}).cells;
     const std::string width = std::to_string(kScreenWidth * kCellWidth);
     const std::string height = std::to_string(kScreenHeight * kCellHeight);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "console/host.h"
-#include "console/video_memory.h"
+#include <pickwell/host.h>
+#include <pickwell/video_memory.h>
 
 namespace tools {
 
@@ -17,7 +17,7 @@ inline constexpr int kCellHeight = 20;
 // The whole screen as a standalone SVG document. The cell at `pointer`, when given, is drawn
 // the way the mouse driver shows its text pointer: with the attribute's colour bits inverted.
 // A pointer off the screen is not drawn. Blinking characters are shown steady.
-std::string screen_svg(const console::VideoMemory& video,
-                       std::optional<console::CellPosition> pointer = std::nullopt);
+std::string screen_svg(const pickwell::console::VideoMemory& video,
+                       std::optional<pickwell::console::CellPosition> pointer = std::nullopt);
 
 }  // namespace tools

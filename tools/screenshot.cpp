@@ -12,23 +12,25 @@
 #include <string>
 #include <string_view>
 
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+#include <pickwell/install_host.h>
+
 #include "console/machine.h"
-#include "library/mouse.h"
 #include "tools/scenes.h"
 #include "tools/screen_svg.h"
 
 namespace {
 
-std::optional<console::CellPosition> shown_pointer(console::Machine& pc) {
-    const console::MouseDriver& driver = pc.mouse_driver();
+std::optional<pickwell::console::CellPosition> shown_pointer(pickwell::console::Machine& pc) {
+    const pickwell::console::MouseDriver& driver = pc.mouse_driver();
     if (!driver.pointer_shown()) return std::nullopt;
-    return console::CellPosition{driver.pointer_col(), driver.pointer_row()};
+    return pickwell::console::CellPosition{driver.pointer_col(), driver.pointer_row()};
 }
 
 // Runs inside the program's wait for input; the program's own exit paths are not taken.
 [[noreturn]] void save_and_exit(const std::string& path) {
-    console::Machine& pc = console::machine();
+    pickwell::console::Machine& pc = pickwell::console::machine();
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << tools::screen_svg(pc.video(), shown_pointer(pc));
     file.close();
@@ -40,10 +42,9 @@ std::optional<console::CellPosition> shown_pointer(console::Machine& pc) {
 }
 
 int take_picture(const tools::Scene& scene, const std::string& path) {
-    auto host = std::make_unique<console::HeadlessHost>();
-    console::HeadlessHost& headless = *host;
-    console::install(std::move(host));
-    mouse = Mouse();  // the driver was reset with the new machine; start the class afresh too
+    auto host = std::make_unique<pickwell::console::HeadlessHost>();
+    pickwell::console::HeadlessHost& headless = *host;
+    pickwell::install_host(std::move(host));
     headless.push(scene.events());
     headless.checkpoint([path] { save_and_exit(path); });
     scene.program();

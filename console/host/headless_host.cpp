@@ -1,9 +1,9 @@
-#include "console/host/headless_host.h"
+#include <pickwell/headless_host.h>
 
-#include "console/keyboard_layout.h"
-#include "console/scan_codes.h"
+#include <pickwell/keyboard_layout.h>
+#include <pickwell/scan_codes.h>
 
-namespace console {
+namespace pickwell::console {
 
 HeadlessHost& HeadlessHost::push(const InputEvent& event) {
     steps_.emplace_back(event);
@@ -11,13 +11,26 @@ HeadlessHost& HeadlessHost::push(const InputEvent& event) {
 }
 
 HeadlessHost& HeadlessHost::push(const std::vector<InputEvent>& events) {
-    for (const InputEvent& event : events) push(event);
+    for (const InputEvent& event : events)
+        push(event);
     return *this;
 }
 
 HeadlessHost& HeadlessHost::checkpoint(Checkpoint check) {
     steps_.emplace_back(std::move(check));
     return *this;
+}
+
+bool HeadlessHost::script_finished() const {
+    for (const auto& step : steps_) {
+        const auto* event = std::get_if<InputEvent>(&step);
+        if (event == nullptr) return false;
+        if (const auto* key = std::get_if<KeyEvent>(event); key != nullptr && !key->released)
+            return false;
+        if (const auto* mouse = std::get_if<MouseEvent>(event); mouse != nullptr && mouse->buttons)
+            return false;
+    }
+    return true;
 }
 
 std::optional<InputEvent> HeadlessHost::next_event(bool wait) {
@@ -69,16 +82,29 @@ std::vector<InputEvent> stroke(std::uint8_t scan, bool shift, bool ctrl, bool al
     return make_and_break(scan, bios_code(scan, Modifiers{shift, ctrl, alt}));
 }
 
-std::vector<InputEvent> enter() { return stroke(scan::kEnter); }
-std::vector<InputEvent> esc() { return stroke(scan::kEsc); }
-std::vector<InputEvent> up() { return stroke(scan::kUp); }
-std::vector<InputEvent> down() { return stroke(scan::kDown); }
-std::vector<InputEvent> left() { return stroke(scan::kLeft); }
-std::vector<InputEvent> right() { return stroke(scan::kRight); }
+std::vector<InputEvent> enter() {
+    return stroke(scan::kEnter);
+}
+std::vector<InputEvent> esc() {
+    return stroke(scan::kEsc);
+}
+std::vector<InputEvent> up() {
+    return stroke(scan::kUp);
+}
+std::vector<InputEvent> down() {
+    return stroke(scan::kDown);
+}
+std::vector<InputEvent> left() {
+    return stroke(scan::kLeft);
+}
+std::vector<InputEvent> right() {
+    return stroke(scan::kRight);
+}
 
 std::vector<InputEvent> alt_tap(int repeats) {
     std::vector<InputEvent> events{kAltMake};
-    for (int i = 0; i < repeats; ++i) events.push_back(kAltMake);
+    for (int i = 0; i < repeats; ++i)
+        events.push_back(kAltMake);
     events.push_back(kAltBreak);
     return events;
 }
@@ -100,8 +126,10 @@ std::vector<InputEvent> at(int col, int row, int button) {
     return {MouseEvent{x, y, static_cast<std::uint8_t>(1 << button)}, MouseEvent{x, y, 0}};
 }
 
-InputEvent move_to(int col, int row) { return MouseEvent{8 * (col - 1), 8 * (row - 1), 0}; }
+InputEvent move_to(int col, int row) {
+    return MouseEvent{8 * (col - 1), 8 * (row - 1), 0};
+}
 
 }  // namespace clicks
 
-}  // namespace console
+}  // namespace pickwell::console

@@ -10,37 +10,41 @@
 #include <memory>
 #include <vector>
 
-#include "console/conio.h"
-#include "console/host/headless_host.h"
-#include "console/interrupts.h"
+#include <pickwell/conio.h>
+#include <pickwell/headless_host.h>
+#include <pickwell/interrupts.h>
+#include <pickwell/scan_codes.h>
+
 #include "console/machine.h"
-#include "console/scan_codes.h"
 
 namespace console_test {
 
-namespace keys = console::keys;
-namespace clicks = console::clicks;
-namespace scan = console::scan;
-using console::InputEvent;
-using console::KeyEvent;
-using console::MouseEvent;
+using namespace pickwell;
 
-using Snapshot = std::array<console::Cell, console::kScreenWidth * console::kScreenHeight>;
+namespace keys = pickwell::console::keys;
+namespace clicks = pickwell::console::clicks;
+namespace scan = pickwell::console::scan;
+using pickwell::console::InputEvent;
+using pickwell::console::KeyEvent;
+using pickwell::console::MouseEvent;
+
+using Snapshot = std::array<pickwell::console::Cell,
+                            pickwell::console::kScreenWidth * pickwell::console::kScreenHeight>;
 
 inline Snapshot snapshot() {
     Snapshot cells{};
-    const auto live = console::machine().video().cells();
+    const auto live = pickwell::console::machine().video().cells();
     std::copy(live.begin(), live.end(), cells.begin());
     return cells;
 }
 
 inline std::size_t cell_index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * console::kScreenWidth + col - 1);
+    return static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col - 1);
 }
-inline console::Cell& cell_of(Snapshot& cells, int col, int row) {
+inline pickwell::console::Cell& cell_of(Snapshot& cells, int col, int row) {
     return cells[cell_index(col, row)];
 }
-inline const console::Cell& cell_of(const Snapshot& cells, int col, int row) {
+inline const pickwell::console::Cell& cell_of(const Snapshot& cells, int col, int row) {
     return cells[cell_index(col, row)];
 }
 
@@ -84,38 +88,40 @@ class ConsoleTest : public ::testing::Test {
   protected:
     void SetUp() override { reinstall(true); }
 
-    console::HeadlessHost& reinstall(bool mouse) {
-        auto host = std::make_unique<console::HeadlessHost>(mouse);
+    pickwell::console::HeadlessHost& reinstall(bool mouse) {
+        auto host = std::make_unique<pickwell::console::HeadlessHost>(mouse);
         host_ = host.get();
-        console::install(std::move(host));
+        pickwell::console::install(std::move(host));
+        pickwell::_wscroll = 1;
         return *host_;
     }
 
-    console::HeadlessHost& host() { return *host_; }
+    pickwell::console::HeadlessHost& host() { return *host_; }
 
     // Covers the whole screen with pattern_char/pattern_attr cells.
     static void fill_screen_with_pattern() {
         std::vector<std::uint8_t> cells;
-        for (int row = 1; row <= console::kScreenHeight; ++row) {
-            for (int col = 1; col <= console::kScreenWidth; ++col) {
+        for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
+            for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
                 cells.push_back(pattern_char(col, row));
                 cells.push_back(pattern_attr(col, row));
             }
         }
-        puttext(1, 1, console::kScreenWidth, console::kScreenHeight, cells.data());
+        puttext(1, 1, pickwell::console::kScreenWidth, pickwell::console::kScreenHeight,
+                cells.data());
     }
 
     // Queries of the keyboard and the mouse each take one event; a test that queries more often
     // than its script has events gets harmless ones (the release of a key that was never
     // pressed) instead of ScriptExhausted.
     void feed_idle_queries() {
-        host().on_idle([](console::HeadlessHost& h) {
-            h.push(console::KeyEvent{0, true, false, 0});
+        host().on_idle([](pickwell::console::HeadlessHost& h) {
+            h.push(pickwell::console::KeyEvent{0, true, false, 0});
         });
     }
 
   private:
-    console::HeadlessHost* host_ = nullptr;
+    pickwell::console::HeadlessHost* host_ = nullptr;
 };
 
 }  // namespace console_test

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/conio.h"
+#include <pickwell/conio.h>
+
 #include "tests/console/console_fixture.h"
 
 namespace console_test {
@@ -96,7 +97,7 @@ std::string read_keys(std::size_t count) {
 
 TEST_F(KeyboardInputTest, KeysDeliveredAtOnceIntoAFullBufferWaitTheirTurn) {
     for (const InputEvent& event : keys::text(kLongText))
-        console::machine().deliver(event);
+        pickwell::console::machine().deliver(event);
     EXPECT_EQ(read_keys(kLongText.size()), kLongText);
     EXPECT_FALSE(kbhit());
 }

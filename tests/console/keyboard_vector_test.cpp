@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/conio.h"
+#include <pickwell/conio.h>
+
 #include "console/keyboard_bios.h"
 #include "tests/console/console_fixture.h"
 
@@ -35,7 +36,7 @@ class ShiftFlagsTest : public ConsoleTest, public ::testing::WithParamInterface<
 TEST_P(ShiftFlagsTest, FollowTheModifierAndLockKeys) {
     const FlagsCase& c = GetParam();
     for (const InputEvent& event : c.events)
-        console::machine().deliver(event);
+        pickwell::console::machine().deliver(event);
     EXPECT_EQ(shift_flags(), c.flags);
 }
 
@@ -77,7 +78,7 @@ HookLog hook_log;
 
 void recording_hook() {
     hook_log.flags.push_back(shift_flags());
-    hook_log.scans.push_back(console::machine().latched_key().scan);
+    hook_log.scans.push_back(pickwell::console::machine().latched_key().scan);
     if (hook_log.chain) hook_log.previous();
 }
 

@@ -17,11 +17,11 @@ REGS mouse(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std::ui
 
 void deliver(const std::vector<InputEvent>& events) {
     for (const InputEvent& event : events)
-        console::machine().deliver(event);
+        pickwell::console::machine().deliver(event);
 }
 
 bool pointer_shown() {
-    return console::machine().mouse_driver().pointer_shown();
+    return pickwell::console::machine().mouse_driver().pointer_shown();
 }
 
 class MouseDriverTest : public ConsoleTest {
@@ -134,8 +134,10 @@ TEST_P(RangeTest, ClampsThePointer) {
     const REGS out = mouse(0x03);
     EXPECT_EQ(static_cast<std::int16_t>(out.x.cx), c.x);
     EXPECT_EQ(static_cast<std::int16_t>(out.x.dx), c.y);
-    EXPECT_LT(console::machine().mouse_driver().pointer_col(), console::kScreenWidth);
-    EXPECT_LT(console::machine().mouse_driver().pointer_row(), console::kScreenHeight);
+    EXPECT_LT(pickwell::console::machine().mouse_driver().pointer_col(),
+              pickwell::console::kScreenWidth);
+    EXPECT_LT(pickwell::console::machine().mouse_driver().pointer_row(),
+              pickwell::console::kScreenHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(

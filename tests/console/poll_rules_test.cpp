@@ -6,22 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "console/conio.h"
+#include <pickwell/conio.h>
+
 #include "tests/console/console_fixture.h"
 #include "tests/support/screen.h"
 
 namespace console_test {
 namespace {
 
-using console::ScriptExhausted;
+using pickwell::console::ScriptExhausted;
 
 // Records how it is asked for events; it has none to give.
-class RecordingHost : public console::Host {
+class RecordingHost : public pickwell::console::Host {
   public:
     explicit RecordingHost(std::vector<bool>& waits) : waits_(waits) {}
     bool has_mouse() const override { return true; }
-    void present(const console::Frame&) override {}
-    std::optional<console::InputEvent> next_event(bool wait) override {
+    void present(const pickwell::console::Frame&) override {}
+    std::optional<pickwell::console::InputEvent> next_event(bool wait) override {
         waits_.push_back(wait);
         return std::nullopt;
     }
@@ -54,7 +55,7 @@ void draw() {
 }
 // An event applied straight to the machine, outside any input query.
 void deliver_press() {
-    console::machine().deliver(console::MouseEvent{0, 0, 1});
+    pickwell::console::machine().deliver(pickwell::console::MouseEvent{0, 0, 1});
 }
 // Writes the cells with what they already hold: the screen does not change.
 void redraw_unchanged() {
@@ -72,7 +73,7 @@ class IdleWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(IdleWaitTest, TheSecondEmptyQueryWithoutDrawingAsksTheHostToWait) {
     std::vector<bool> waits;
-    console::install(std::make_unique<RecordingHost>(waits));
+    pickwell::console::install(std::make_unique<RecordingHost>(waits));
     for (const auto action : GetParam().actions)
         action();
     EXPECT_EQ(waits, GetParam().waits);
@@ -158,13 +159,13 @@ TEST_F(PollRulesTest, AFrameIsPresentedBeforeAQueryOnlyWhenTheScreenChanged) {
     draw();
     kbhit();
     EXPECT_EQ(host().frames(), 2);
-    console::machine().deliver(console::clicks::move_to(10, 10));
+    pickwell::console::machine().deliver(pickwell::console::clicks::move_to(10, 10));
     kbhit();
     EXPECT_EQ(host().frames(), 2) << "a hidden pointer moved";
     show_pointer();
     kbhit();
     EXPECT_EQ(host().frames(), 3);
-    console::machine().deliver(console::clicks::move_to(11, 10));
+    pickwell::console::machine().deliver(pickwell::console::clicks::move_to(11, 10));
     kbhit();
     EXPECT_EQ(host().frames(), 4) << "the shown pointer moved to another cell";
 }
@@ -176,7 +177,7 @@ void position_query_routine() {
 TEST_F(PollRulesTest, AMouseEventHandlerTakesNoFurtherEvents) {
     host().push(keys::text("a").front());
     set_mouse_event_handler(0x01, position_query_routine);
-    console::machine().deliver(console::clicks::move_to(3, 3));
+    pickwell::console::machine().deliver(pickwell::console::clicks::move_to(3, 3));
     EXPECT_FALSE(host().script_empty());
 }
 

@@ -5,7 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "console/conio.h"
+#include <pickwell/conio.h>
+
 #include "tests/console/console_fixture.h"
 
 namespace console_test {

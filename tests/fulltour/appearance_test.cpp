@@ -11,7 +11,7 @@ namespace {
 
 using namespace fulltour_testing;
 
-constexpr console::Cell kBlueBlank{' ', attr(7, kScreenBack)};
+constexpr pickwell::console::Cell kBlueBlank{' ', attr(7, kScreenBack)};
 constexpr std::uint8_t kShadowAttr = attr(8, 0);
 
 // Every appearance change ends with all pull-downs closed and the bar without highlight.

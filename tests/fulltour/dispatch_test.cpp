@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "console/scan_codes.h"
+#include <pickwell/scan_codes.h>
+
 #include "tests/fulltour/fulltour_session.h"
 
 namespace {
 
 using namespace fulltour_testing;
-using console::InputEvent;
+using pickwell::console::InputEvent;
 
 std::vector<InputEvent> concat(std::initializer_list<std::vector<InputEvent>> parts) {
     std::vector<InputEvent> events;
@@ -65,12 +66,12 @@ TEST(FulltourDispatch, KeysAreDroppedUntilTheBarIsActivated) {
 // The hook sees the shift flags as they were before each key event.
 TEST(FulltourDispatch, AltActivatesOnItsReleaseNotOnItsPress) {
     run_session([](HeadlessHost& host) {
-        host.push(console::KeyEvent{console::scan::kAlt, false, false, 0});
+        host.push(pickwell::console::KeyEvent{pickwell::console::scan::kAlt, false, false, 0});
         host.checkpoint([] {
             EXPECT_EQ(fulltour::topactive, 0);
             EXPECT_TRUE(bar_without_highlight());
         });
-        host.push(console::KeyEvent{console::scan::kAlt, true, false, 0});
+        host.push(pickwell::console::KeyEvent{pickwell::console::scan::kAlt, true, false, 0});
         host.checkpoint([] {
             EXPECT_EQ(fulltour::topactive, 1);
             EXPECT_TRUE(highlighted(kOptions));

@@ -8,21 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "console/host/headless_host.h"
+#include <pickwell/headless_host.h>
+
 #include "fulltour/fulltour.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen.h"
 
 namespace fulltour_testing {
 
-using console::HeadlessHost;
+using pickwell::console::HeadlessHost;
 using testing_support::attr;
 using testing_support::attr_at;
 using testing_support::cell_at;
 using testing_support::char_at;
 using testing_support::text_at;
-namespace keys = console::keys;
-namespace clicks = console::clicks;
+namespace keys = pickwell::console::keys;
+namespace clicks = pickwell::console::clicks;
 
 // Columns of the bar's items on row 1: each name with one blank on either side.
 struct BarItem {
@@ -63,9 +64,9 @@ inline txmenu* innermost() {
 }
 
 // The whole screen, to compare before and after something was shown over it.
-using Snapshot = std::vector<console::Cell>;
+using Snapshot = std::vector<pickwell::console::Cell>;
 inline Snapshot snapshot() {
-    const auto cells = console::machine().video().cells();
+    const auto cells = pickwell::console::machine().video().cells();
     return Snapshot(cells.begin(), cells.end());
 }
 
@@ -73,24 +74,25 @@ inline Snapshot snapshot() {
 // when they are the same. With `visible_only`, the foreground of a blank does not count.
 inline std::string first_difference(const Snapshot& now, const Snapshot& before,
                                     bool visible_only = false) {
-    const auto same = [visible_only](const console::Cell& a, const console::Cell& b) {
+    const auto same = [visible_only](const pickwell::console::Cell& a,
+                                     const pickwell::console::Cell& b) {
         if (!visible_only || a.ch != ' ') return a == b;
         return b.ch == ' ' && a.attr >> 4 == b.attr >> 4;
     };
     for (std::size_t i = 0; i < now.size() && i < before.size(); ++i) {
         if (same(now[i], before[i])) continue;
-        const auto cell = [](const console::Cell& c) {
+        const auto cell = [](const pickwell::console::Cell& c) {
             return std::to_string(c.ch) + "/" + std::to_string(c.attr);
         };
-        return "column " + std::to_string(i % console::kScreenWidth + 1) + ", row " +
-               std::to_string(i / console::kScreenWidth + 1) + ": " + cell(now[i]) + " was " +
-               cell(before[i]);
+        return "column " + std::to_string(i % pickwell::console::kScreenWidth + 1) + ", row " +
+               std::to_string(i / pickwell::console::kScreenWidth + 1) + ": " + cell(now[i]) +
+               " was " + cell(before[i]);
     }
     return "";
 }
 
 // A cell of a drop shadow: blank on black, in whatever foreground was current.
-inline bool shadow_blank(const console::Cell& cell) {
+inline bool shadow_blank(const pickwell::console::Cell& cell) {
     return cell.ch == ' ' && cell.attr >> 4 == 0;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace fulltour_testing;
-using console::InputEvent;
+using pickwell::console::InputEvent;
 
 const std::string kBottomLine = " Press any key to continue ";
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "console/interrupts.h"
+#include <pickwell/classic.h>
+
 #include "tests/fulltour/fulltour_session.h"
 
 namespace {
@@ -39,7 +40,7 @@ void expect_opening_box() {
     // The shadow: black blanks right of and below the box, offset by two columns and one row.
     for (int row = 5; row <= 21; ++row)
         for (int col : {67, 68})
-            EXPECT_EQ(cell_at(col, row), (console::Cell{' ', 0x07}));
+            EXPECT_EQ(cell_at(col, row), (pickwell::console::Cell{' ', 0x07}));
     EXPECT_EQ(attr_at(16, 21) >> 4, 0);
     EXPECT_EQ(attr_at(67, 4) >> 4, kScreenBack);
     EXPECT_EQ(attr_at(15, 21) >> 4, kScreenBack);
@@ -96,12 +97,14 @@ TEST(FulltourStart, ExitToDosRestoresConsoleAndKeyboardVector) {
             const int status = fulltour::main();
             EXPECT_EQ(fulltour::done, 1);
             EXPECT_EQ(getvect(9), bios);
-            const auto cells = console::machine().video().cells();
-            EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const console::Cell& cell) {
-                return cell == console::Cell{' ', 0x07};
-            }));
-            EXPECT_EQ(console::machine().video().cursor_shape(), console::kNormalCursor);
-            EXPECT_FALSE(console::machine().mouse_driver().pointer_shown());
+            const auto cells = pickwell::console::machine().video().cells();
+            EXPECT_TRUE(
+                std::all_of(cells.begin(), cells.end(), [](const pickwell::console::Cell& cell) {
+                    return cell == pickwell::console::Cell{' ', 0x07};
+                }));
+            EXPECT_EQ(pickwell::console::machine().video().cursor_shape(),
+                      pickwell::console::kNormalCursor);
+            EXPECT_FALSE(pickwell::console::machine().mouse_driver().pointer_shown());
             return status;
         });
 }

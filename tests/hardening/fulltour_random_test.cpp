@@ -15,10 +15,10 @@
 namespace {
 
 using namespace fulltour_testing;
-using console::InputEvent;
 using hardening::Action;
 using hardening::Area;
 using hardening::Fault;
+using pickwell::console::InputEvent;
 
 const std::array<txmenu*, 8> kPullDowns = {
     &fulltour::optionmenu,     &fulltour::exitmenu,        &fulltour::helpmenu,
@@ -38,7 +38,8 @@ Area saved_area(const menu& m) {
 
 bool on_screen(const Area& a) {
     return a.left >= 1 && a.top >= 1 && a.left <= a.right && a.top <= a.bottom &&
-           a.right <= console::kScreenWidth && a.bottom <= console::kScreenHeight;
+           a.right <= pickwell::console::kScreenWidth &&
+           a.bottom <= pickwell::console::kScreenHeight;
 }
 
 // The main loop works in the whole screen; an information box leaves its inner window active
@@ -46,8 +47,9 @@ bool on_screen(const Area& a) {
 bool box_shown() {
     text_info info{};
     gettextinfo(&info);
-    return info.winleft != 1 || info.wintop != 1 || info.winright != console::kScreenWidth ||
-           info.winbottom != console::kScreenHeight;
+    return info.winleft != 1 || info.wintop != 1 ||
+           info.winright != pickwell::console::kScreenWidth ||
+           info.winbottom != pickwell::console::kScreenHeight;
 }
 
 std::string all_hotkeys() {
@@ -75,7 +77,7 @@ class FulltourRun : public hardening::RandomRun {
         check_stack();
         check_open_menus();
         // Clicks count only while the pointer shows; every hide along the way has its show.
-        if (mouse() && !console::machine().mouse_driver().pointer_shown())
+        if (mouse() && !pickwell::console::machine().mouse_driver().pointer_shown())
             fail("the mouse pointer is hidden");
         if (box_shown()) {
             if (stack_depth() != 1) fail("an information box over open pull-downs");
@@ -120,14 +122,14 @@ class FulltourRun : public hardening::RandomRun {
     void check_main_screen() {
         const Area bar = menu_area(fulltour::topmenubar);
         const Area sample = saved_area(fulltour::samplemenu);
-        const auto cells = console::machine().video().cells();
-        for (int row = 1; row <= console::kScreenHeight; ++row) {
-            for (int col = 1; col <= console::kScreenWidth; ++col) {
+        const auto cells = pickwell::console::machine().video().cells();
+        for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
+            for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
                 if (bar.contains(col, row) || sample.contains(col, row) ||
                     first_sample_.contains(col, row) || kCaptions.contains(col, row))
                     continue;
                 const auto i =
-                    static_cast<std::size_t>((row - 1) * console::kScreenWidth + col - 1);
+                    static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col - 1);
                 if (cells[i] != reference_[i]) {
                     fail("with all pull-downs closed, the cell at column " + std::to_string(col) +
                          ", row " + std::to_string(row) + " is not as the main screen drew it");
@@ -203,7 +205,8 @@ bool sample_menu_pushed() {
     return true;
 }
 bool sample_menu_off_screen() {
-    fulltour::samplemenu.right = console::kScreenWidth;  // its shadow band now leaves the screen
+    fulltour::samplemenu.right =
+        pickwell::console::kScreenWidth;  // its shadow band now leaves the screen
     return true;
 }
 bool pull_down_opened_unpushed() {

@@ -14,20 +14,20 @@
 namespace {
 
 using namespace quicktour_screens;
-using console::InputEvent;
 using fulltour_testing::Snapshot;
-using Cells = std::span<const console::Cell>;
+using pickwell::console::InputEvent;
+using Cells = std::span<const pickwell::console::Cell>;
 using fulltour_testing::snapshot;
 using hardening::Action;
 using hardening::Area;
 using hardening::Fault;
-namespace keys = console::keys;
+namespace keys = pickwell::console::keys;
 
 constexpr int kIntroBottom = 20;  // the introduction's window ends on the message row
 constexpr int kExitItem = 3;
 constexpr int kBarBack = 2;  // green, the highlight bar's default
 // Message and prompt rows from the column where they are cleared.
-constexpr Area kMessages{kPromptColumn, kMessageRow, console::kScreenWidth, kPromptRow};
+constexpr Area kMessages{kPromptColumn, kMessageRow, pickwell::console::kScreenWidth, kPromptRow};
 
 txmenu& sample() {
     return quicktour::samplemenu;
@@ -50,7 +50,7 @@ bool introduction_shown() {
 }
 
 std::size_t index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * console::kScreenWidth + col - 1);
+    return static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col - 1);
 }
 
 class QuicktourRun : public hardening::RandomRun {
@@ -64,16 +64,16 @@ class QuicktourRun : public hardening::RandomRun {
             return;
         }
         const bool open = sample().isopened() != 0;
-        if (open && !console::machine().mouse_driver().pointer_shown())
+        if (open && !pickwell::console::machine().mouse_driver().pointer_shown())
             fail("the mouse pointer is hidden while the menu waits for a choice");
         if (reference_.empty()) {
             if (!open) fail("the menu is not open after the introduction");
             reference_ = snapshot();
         }
         const Area menu = saved_area();
-        const Cells now = console::machine().video().cells();
-        for (int row = 1; row <= console::kScreenHeight; ++row) {
-            for (int col = 1; col <= console::kScreenWidth; ++col) {
+        const Cells now = pickwell::console::machine().video().cells();
+        for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
+            for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
                 const bool under = menu.contains(col, row);
                 if (kMessages.contains(col, row) || (under && open)) continue;
                 const Snapshot& expected = under ? under_menu_ : reference_;
@@ -88,7 +88,8 @@ class QuicktourRun : public hardening::RandomRun {
     // While the menu is open both rows are blank; after a choice the prompt is on the lower one
     // and the upper one holds the choice's message or, after Esc, nothing.
     void check_messages(Cells now, bool open) {
-        constexpr auto kWidth = static_cast<std::size_t>(console::kScreenWidth - kPromptColumn + 1);
+        constexpr auto kWidth =
+            static_cast<std::size_t>(pickwell::console::kScreenWidth - kPromptColumn + 1);
         const auto line = [&](std::string_view text, int at) {
             std::string padded(static_cast<std::size_t>(at - kPromptColumn), ' ');
             padded += text;
@@ -124,7 +125,8 @@ class QuicktourRun : public hardening::RandomRun {
         if (typed.find_first_of("eE") != std::string::npos) return true;
         const int bar_col = sample().left + sample().outerwidth;
         const bool on_exit =
-            console::machine().video().at(bar_col - 1, exit_row() - 1).attr >> 4 == kBarBack;
+            pickwell::console::machine().video().at(bar_col - 1, exit_row() - 1).attr >> 4 ==
+            kBarBack;
         if (on_exit && typed.find('\r') != std::string::npos) return true;
         const auto press = hardening::left_press(action);
         return press && press->row == exit_row() && sample().left <= press->col &&

@@ -5,9 +5,9 @@
 namespace hardening {
 namespace {
 
-using console::InputEvent;
-using console::KeyEvent;
-using console::MouseEvent;
+using pickwell::console::InputEvent;
+using pickwell::console::KeyEvent;
+using pickwell::console::MouseEvent;
 
 constexpr int kUnit = 8;                  // mouse driver units per cell
 constexpr std::uint8_t kLastScan = 0x58;  // F12
@@ -35,44 +35,46 @@ Action RandomInput::key() {
     if (family < 30) {
         char c = hotkeys_[static_cast<std::size_t>(uniform(0, int(hotkeys_.size()) - 1))];
         if (chance(50)) c = static_cast<char>(std::islower(c) ? std::toupper(c) : std::tolower(c));
-        return {console::keys::text(std::string(1, c)), "key " + printable(c)};
+        return {pickwell::console::keys::text(std::string(1, c)), "key " + printable(c)};
     }
     if (family < 50) {
         switch (uniform(0, 3)) {
             case 0:
-                return {console::keys::up(), "Up"};
+                return {pickwell::console::keys::up(), "Up"};
             case 1:
-                return {console::keys::down(), "Down"};
+                return {pickwell::console::keys::down(), "Down"};
             case 2:
-                return {console::keys::left(), "Left"};
+                return {pickwell::console::keys::left(), "Left"};
             default:
-                return {console::keys::right(), "Right"};
+                return {pickwell::console::keys::right(), "Right"};
         }
     }
-    if (family < 58) return {console::keys::enter(), "Enter"};
-    if (family < 66) return {console::keys::esc(), "Esc"};
+    if (family < 58) return {pickwell::console::keys::enter(), "Enter"};
+    if (family < 66) return {pickwell::console::keys::esc(), "Esc"};
     if (family < 74) {
         const int repeats = uniform(0, 2);
-        return {console::keys::alt_tap(repeats),
+        return {pickwell::console::keys::alt_tap(repeats),
                 "ALT tap, " + std::to_string(repeats) + " repeats"};
     }
     if (family < 80) {
         const char letter = static_cast<char>('a' + uniform(0, 25));
-        return {console::keys::alt_with(letter), std::string("ALT+") + letter};
+        return {pickwell::console::keys::alt_with(letter), std::string("ALT+") + letter};
     }
     if (family < 90) {
         const int byte = uniform(0, 255);
-        return {console::keys::text(std::string(1, static_cast<char>(byte))), printable(byte)};
+        return {pickwell::console::keys::text(std::string(1, static_cast<char>(byte))),
+                printable(byte)};
     }
     const auto scan = static_cast<std::uint8_t>(uniform(1, kLastScan));
     const bool shift = chance(25), ctrl = chance(25), alt = chance(25);
-    return {console::keys::stroke(scan, shift, ctrl, alt),
+    return {pickwell::console::keys::stroke(scan, shift, ctrl, alt),
             "scan " + std::to_string(scan) + (shift ? " shift" : "") + (ctrl ? " ctrl" : "") +
                 (alt ? " alt" : "")};
 }
 
 Action RandomInput::click(const std::optional<Area>& target) {
-    int col = uniform(1, console::kScreenWidth), row = uniform(1, console::kScreenHeight);
+    int col = uniform(1, pickwell::console::kScreenWidth),
+        row = uniform(1, pickwell::console::kScreenHeight);
     if (target && chance(50)) {
         col = uniform(target->left, target->right);
         row = uniform(target->top, target->bottom);
@@ -80,9 +82,10 @@ Action RandomInput::click(const std::optional<Area>& target) {
     const int button = chance(85) ? 0 : 1;
     std::vector<InputEvent> events;
     if (chance(20))
-        events.push_back(console::clicks::move_to(uniform(1, console::kScreenWidth),
-                                                  uniform(1, console::kScreenHeight)));
-    const auto press = console::clicks::at(col, row, button);
+        events.push_back(
+            pickwell::console::clicks::move_to(uniform(1, pickwell::console::kScreenWidth),
+                                               uniform(1, pickwell::console::kScreenHeight)));
+    const auto press = pickwell::console::clicks::at(col, row, button);
     events.insert(events.end(), press.begin(), press.end());
     return {events, std::string(button == 0 ? "left" : "right") + " click at " +
                         std::to_string(col) + "," + std::to_string(row)};

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host/headless_host.h"
+#include <pickwell/headless_host.h>
 
 namespace hardening {
 
@@ -23,7 +23,7 @@ struct Area {
 
 // One thing the user does: the events it sends and how to tell it in a failure message.
 struct Action {
-    std::vector<console::InputEvent> events;
+    std::vector<pickwell::console::InputEvent> events;
     std::string what;
 };
 

@@ -48,7 +48,7 @@ std::vector<std::uint32_t> seeds_or(std::vector<std::uint32_t> defaults) {
 RandomRun::RandomRun(std::uint32_t seed, std::uint64_t events, std::string hotkeys)
     : seed_(seed), planned_(events), input_(seed, std::move(hotkeys)) {}
 
-void RandomRun::on_idle(console::HeadlessHost& host) {
+void RandomRun::on_idle(pickwell::console::HeadlessHost& host) {
     if (fault_ && given_ >= fault_at_ && fault_()) fault_ = nullptr;
     check();
     if (given_ == planned_) leaving_ = true;
@@ -89,8 +89,8 @@ testing_support::ProgramOutcome run_randomly(int (*entry)(), RandomRun& run) {
     options.limit = std::chrono::seconds(120 + run.planned() / 200);
     return testing_support::run_program(
         &checked_entry,
-        [&run](console::HeadlessHost& host) {
-            host.on_idle([&run](console::HeadlessHost& h) { run.on_idle(h); });
+        [&run](pickwell::console::HeadlessHost& host) {
+            host.on_idle([&run](pickwell::console::HeadlessHost& h) { run.on_idle(h); });
         },
         options);
 }

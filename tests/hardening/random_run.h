@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "console/host/headless_host.h"
+#include <pickwell/headless_host.h>
+
 #include "tests/hardening/random_input.h"
 #include "tests/support/program_run.h"
 
@@ -30,7 +31,7 @@ class RandomRun {
     virtual ~RandomRun() = default;
 
     // The idle handler: checks, then pushes the next action or the next step towards the exit.
-    void on_idle(console::HeadlessHost& host);
+    void on_idle(pickwell::console::HeadlessHost& host);
     // Whether every planned action was given before the program ended.
     bool completed() const { return leaving_; }
     std::uint32_t seed() const { return seed_; }
@@ -57,7 +58,7 @@ class RandomRun {
     // Where clicks are aimed at half of the time, if anywhere.
     virtual std::optional<Area> click_target() = 0;
     // The events of one step out of the program from where it is now.
-    virtual std::vector<console::InputEvent> exit_step() = 0;
+    virtual std::vector<pickwell::console::InputEvent> exit_step() = 0;
 
     // Reports a broken invariant with the seed and the last actions, and ends the run.
     [[noreturn]] void fail(const std::string& what);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <pickwell/install_host.h>
+
 namespace library_tests {
 
 ConsoleState console_state() {
@@ -9,7 +11,7 @@ ConsoleState console_state() {
     gettextinfo(&state.info);
     state.x = wherex();
     state.y = wherey();
-    state.shape = console::machine().video().cursor_shape();
+    state.shape = pickwell::console::machine().video().cursor_shape();
     state.wscroll = _wscroll;
     return state;
 }
@@ -44,20 +46,20 @@ void expect_attributes(int row, int from, int to, std::uint8_t attribute) {
         EXPECT_EQ(attr_at(c, row), attribute) << "column " << c << ", row " << row;
 }
 
-std::vector<console::Cell> screen() {
-    const auto cells = console::machine().video().cells();
+std::vector<pickwell::console::Cell> screen() {
+    const auto cells = pickwell::console::machine().video().cells();
     return {cells.begin(), cells.end()};
 }
 
 void fill_screen_with_pattern() {
     std::vector<unsigned char> cells;
-    for (int row = 0; row < console::kScreenHeight; ++row) {
-        for (int col = 0; col < console::kScreenWidth; ++col) {
+    for (int row = 0; row < pickwell::console::kScreenHeight; ++row) {
+        for (int col = 0; col < pickwell::console::kScreenWidth; ++col) {
             cells.push_back(static_cast<unsigned char>('!' + (col + 3 * row) % 90));
             cells.push_back(static_cast<unsigned char>(col * 7 + row * 13 + 1));
         }
     }
-    puttext(1, 1, console::kScreenWidth, console::kScreenHeight, cells.data());
+    puttext(1, 1, pickwell::console::kScreenWidth, pickwell::console::kScreenHeight, cells.data());
 }
 
 void set_caller_state() {
@@ -68,24 +70,23 @@ void set_caller_state() {
     _wscroll = 1;
 }
 
-std::vector<console::InputEvent> join(
-    std::initializer_list<std::vector<console::InputEvent>> parts) {
-    std::vector<console::InputEvent> all;
+std::vector<pickwell::console::InputEvent> join(
+    std::initializer_list<std::vector<pickwell::console::InputEvent>> parts) {
+    std::vector<pickwell::console::InputEvent> all;
     for (const auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
 MenuTest::MenuTest(bool with_mouse) {
-    auto host = std::make_unique<console::HeadlessHost>(with_mouse);
+    auto host = std::make_unique<pickwell::console::HeadlessHost>(with_mouse);
     host_ = host.get();
-    console::install(std::move(host));
-    mouse = Mouse();  // the global was constructed against the start-up machine
+    pickwell::install_host(std::move(host));
 }
 
-void MenuTest::deliver_now(const std::vector<console::InputEvent>& events) {
-    for (const console::InputEvent& event : events)
-        console::machine().deliver(event);
+void MenuTest::deliver_now(const std::vector<pickwell::console::InputEvent>& events) {
+    for (const pickwell::console::InputEvent& event : events)
+        pickwell::console::machine().deliver(event);
 }
 
 }  // namespace library_tests

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+
 #include "console/machine.h"
-#include "library/txmenu.h"
 #include "tests/support/screen.h"
 
 namespace library_tests {
@@ -25,7 +26,7 @@ using testing_support::text_at;
 struct ConsoleState {
     text_info info;
     int x, y;
-    console::CursorShape shape;
+    pickwell::console::CursorShape shape;
     int wscroll;
 };
 
@@ -39,7 +40,7 @@ void expect_run(int col, int row, std::string_view text, std::uint8_t attribute)
 // Checks the attribute of the cells from column `from` to `to` of `row`.
 void expect_attributes(int row, int from, int to, std::uint8_t attribute);
 
-std::vector<console::Cell> screen();
+std::vector<pickwell::console::Cell> screen();
 // Fills every cell with a character and attribute of its own, so that a misplaced copy shows.
 void fill_screen_with_pattern();
 // Sets a caller's console state unlike the start-up one: a window, a cursor position inside
@@ -47,8 +48,8 @@ void fill_screen_with_pattern();
 void set_caller_state();
 
 // The events of several scripts, one after the other.
-std::vector<console::InputEvent> join(
-    std::initializer_list<std::vector<console::InputEvent>> parts);
+std::vector<pickwell::console::InputEvent> join(
+    std::initializer_list<std::vector<pickwell::console::InputEvent>> parts);
 
 // The cell in driver units, for positions given to the mouse and to getoption(int, int).
 constexpr int unit_x(int col) {
@@ -69,13 +70,13 @@ struct test_menu : txmenu {
 class MenuTest : public ::testing::Test {
   protected:
     explicit MenuTest(bool with_mouse = true);
-    console::HeadlessHost& host() { return *host_; }
-    void script(const std::vector<console::InputEvent>& events) { host().push(events); }
+    pickwell::console::HeadlessHost& host() { return *host_; }
+    void script(const std::vector<pickwell::console::InputEvent>& events) { host().push(events); }
     // Applies events at once, as if they had happened before the program asked.
-    static void deliver_now(const std::vector<console::InputEvent>& events);
+    static void deliver_now(const std::vector<pickwell::console::InputEvent>& events);
 
   private:
-    console::HeadlessHost* host_;
+    pickwell::console::HeadlessHost* host_;
 };
 
 class NoMouseTest : public MenuTest {

@@ -98,8 +98,9 @@ class Drawing : public MenuTest {
         fill_screen_with_pattern();
         before_ = screen();
     }
-    const console::Cell& original(int col, int row) const {
-        return before_[static_cast<std::size_t>((row - 1) * console::kScreenWidth + col - 1)];
+    const pickwell::console::Cell& original(int col, int row) const {
+        return before_[static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col -
+                                                1)];
     }
     void expect_original(int col, int row) const {
         EXPECT_EQ(testing_support::cell_at(col, row), original(col, row))
@@ -109,7 +110,7 @@ class Drawing : public MenuTest {
         EXPECT_EQ(char_at(col, row), original(col, row).ch) << "column " << col << ", row " << row;
         EXPECT_EQ(attr_at(col, row), kShadow) << "column " << col << ", row " << row;
     }
-    std::vector<console::Cell> before_;
+    std::vector<pickwell::console::Cell> before_;
 };
 
 TEST_F(Drawing, MenuBarWithoutFrame) {
@@ -261,7 +262,7 @@ class SavedArea : public MenuTest, public ::testing::WithParamInterface<SavedAre
 TEST_P(SavedArea, CloseRestoresExactlyTheMenuAndItsShadowBand) {
     const SavedAreaCase& c = GetParam();
     fill_screen_with_pattern();
-    const std::vector<console::Cell> before = screen();
+    const std::vector<pickwell::console::Cell> before = screen();
     test_menu m(c.left, c.top, c.count, c.table, c.orientation, nullptr);
     m.setborderwidth(c.width);
     if (c.shadow == ON)
@@ -278,9 +279,9 @@ TEST_P(SavedArea, CloseRestoresExactlyTheMenuAndItsShadowBand) {
     for (int row = 1; row <= 25; ++row) {
         for (int col = 1; col <= 80; ++col) {
             const bool inside = col >= c.left && col <= c.right && row >= c.top && row <= c.bottom;
-            const console::Cell expected =
+            const pickwell::console::Cell expected =
                 inside ? before[static_cast<std::size_t>((row - 1) * 80 + col - 1)]
-                       : console::Cell{'Z', 0x1F};
+                       : pickwell::console::Cell{'Z', 0x1F};
             ASSERT_EQ(testing_support::cell_at(col, row), expected)
                 << "column " << col << ", row " << row;
         }
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Drawing, OpeningTwiceTakesNothingAgain) {
     test_menu m(30, 10, 4, quick_items, VERT, nullptr);
     m.open();
-    const std::vector<console::Cell> opened = screen();
+    const std::vector<pickwell::console::Cell> opened = screen();
     m.open();
     EXPECT_EQ(screen(), opened);
     m.close();
@@ -328,10 +329,10 @@ TEST_F(Drawing, OpenAndCloseGiveTheConsoleBack) {
 TEST_F(Drawing, OpenAndCloseLeaveTheMousePointerShown) {
     test_menu m(30, 10, 4, quick_items, VERT, nullptr);
     m.open();
-    EXPECT_TRUE(console::machine().mouse_driver().pointer_shown());
+    EXPECT_TRUE(pickwell::console::machine().mouse_driver().pointer_shown());
     mouse.Hide();
     m.close();
-    EXPECT_TRUE(console::machine().mouse_driver().pointer_shown());
+    EXPECT_TRUE(pickwell::console::machine().mouse_driver().pointer_shown());
     EXPECT_EQ(mouse.Visible(), 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "library/menu.h"
+#include <pickwell/classic.h>
 
 namespace {
 

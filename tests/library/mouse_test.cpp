@@ -3,8 +3,8 @@
 namespace library_tests {
 namespace {
 
-using console::clicks::at;
-using console::clicks::move_to;
+using pickwell::console::clicks::at;
+using pickwell::console::clicks::move_to;
 
 // The driver's queries are input queries of the program; asked with nothing scripted they
 // count as waiting. These tests ask without waiting for anything, so the host answers an idle
@@ -12,8 +12,8 @@ using console::clicks::move_to;
 class MouseTest : public MenuTest {
   protected:
     MouseTest() {
-        host().on_idle([this](console::HeadlessHost& h) {
-            if (++idles_ < 100) h.push(console::KeyEvent{0x39, true, false, 0});
+        host().on_idle([this](pickwell::console::HeadlessHost& h) {
+            if (++idles_ < 100) h.push(pickwell::console::KeyEvent{0x39, true, false, 0});
         });
     }
 
@@ -42,11 +42,11 @@ TEST_F(MouseTest, ADriverAnswersTheReset) {
     EXPECT_EQ(mouse.Exists(), -1);
     EXPECT_EQ(mouse.Enabled(), 1);
     EXPECT_EQ(mouse.Visible(), 0);
-    EXPECT_FALSE(console::machine().mouse_driver().pointer_shown());
+    EXPECT_FALSE(pickwell::console::machine().mouse_driver().pointer_shown());
 }
 
 TEST_F(MouseTest, ShowAndHideAreSingleLevel) {
-    const auto& driver = console::machine().mouse_driver();
+    const auto& driver = pickwell::console::machine().mouse_driver();
     mouse.Show();
     mouse.Show();
     EXPECT_TRUE(driver.pointer_shown());
@@ -119,7 +119,7 @@ TEST_F(MouseTest, LocateAtMovesThePointerButNotTheStoredPosition) {
     ASSERT_EQ(mouse.TimesPressed(LEFT), 1);
     mouse.LocateAt(400, 160);
     EXPECT_EQ(mouse.InBox(80, 40, 80, 40), 1);
-    EXPECT_EQ(console::machine().mouse_driver().pointer_col(), 50);
+    EXPECT_EQ(pickwell::console::machine().mouse_driver().pointer_col(), 50);
     mouse.GetPosition();
     EXPECT_EQ(mouse.x(), 400);
     EXPECT_EQ(mouse.y(), 160);
@@ -137,7 +137,7 @@ TEST_F(MouseTest, GetPositionKeepsTheStoredPositionWhileHidden) {
 
 TEST_F(MouseTest, ButtonDownReportsAllButtonsAndRestartsTheCount) {
     deliver_now(at(4, 3));
-    deliver_now({console::MouseEvent{unit_x(9), unit_y(9), 0x02}});  // right held
+    deliver_now({pickwell::console::MouseEvent{unit_x(9), unit_y(9), 0x02}});  // right held
     EXPECT_EQ(mouse.ButtonDown(LEFT), 2) << "acts with the pointer hidden, too";
     EXPECT_EQ(mouse.x(), unit_x(4)) << "the position of the left button's last press";
     mouse.Show();

@@ -25,7 +25,7 @@ constexpr int kWrongScreen = 2;
 constexpr int kCursorCol = 10, kCursorRow = 4;
 constexpr std::uint8_t kCallerAttribute = 0x1E;
 
-console::CursorShape expected_shape;
+pickwell::console::CursorShape expected_shape;
 
 // Runs inside exit(): the process ends with status 1 only if the screen shows the message.
 void check_screen_at_exit() {
@@ -36,7 +36,7 @@ void check_screen_at_exit() {
         message = message && char_at(col, kCursorRow) == static_cast<std::uint8_t>(kMessage[k]) &&
                   attr_at(col, kCursorRow) == kCallerAttribute;
     }
-    if (!message || console::machine().video().cursor_shape() != expected_shape)
+    if (!message || pickwell::console::machine().video().cursor_shape() != expected_shape)
         _exit(kWrongScreen);
 }
 
@@ -82,7 +82,8 @@ int open_without_memory(bool keep_save_buffer) {
     textattr(kCallerAttribute);
     gotoxy(kCursorCol, kCursorRow);
     _setcursortype(1);
-    expected_shape = keep_save_buffer ? console::kSolidCursor : console::kHiddenCursor;
+    expected_shape =
+        keep_save_buffer ? pickwell::console::kSolidCursor : pickwell::console::kHiddenCursor;
     std::atexit(check_screen_at_exit);
     // With the screen save kept, the shadow's buffer is the allocation that fails.
     refuse_memory(keep_save_buffer ? 1 : 0);
@@ -98,14 +99,14 @@ int no_memory_for_the_shadow() {
 }
 
 TEST(OutOfMemory, NoScreenSaveEndsTheProgramWithTheCursorHidden) {
-    const auto outcome =
-        testing_support::run_program(no_memory_for_the_screen_save, [](console::HeadlessHost&) {});
+    const auto outcome = testing_support::run_program(no_memory_for_the_screen_save,
+                                                      [](pickwell::console::HeadlessHost&) {});
     EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
 }
 
 TEST(OutOfMemory, NoShadowEndsTheProgramWithTheCursorRestored) {
-    const auto outcome =
-        testing_support::run_program(no_memory_for_the_shadow, [](console::HeadlessHost&) {});
+    const auto outcome = testing_support::run_program(no_memory_for_the_shadow,
+                                                      [](pickwell::console::HeadlessHost&) {});
     EXPECT_TRUE(outcome.exited_with(1)) << testing_support::describe(outcome);
 }
 

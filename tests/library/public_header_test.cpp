@@ -5,9 +5,11 @@
 #include <array>
 #include <memory>
 
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+#include <pickwell/install_host.h>
+
 #include "console/machine.h"
-#include "library/txmenu.h"
 
 namespace {
 
@@ -27,15 +29,14 @@ Screen whole_screen() {
 class PublicHeader : public ::testing::Test {
   protected:
     PublicHeader() {
-        auto headless = std::make_unique<console::HeadlessHost>();
+        auto headless = std::make_unique<pickwell::console::HeadlessHost>();
         host = headless.get();
-        console::install(std::move(headless));
-        mouse = Mouse();
+        pickwell::install_host(std::move(headless));
         textattr(0x1F);
         for (int line = 0; line < 24; ++line)
             cputs("The quick brown fox jumps over the lazy dog. 0123456789 ");
     }
-    console::HeadlessHost* host;
+    pickwell::console::HeadlessHost* host;
 };
 
 TEST_F(PublicHeader, AMenuOverTextLeavesEveryCellAsItWas) {
@@ -45,13 +46,15 @@ TEST_F(PublicHeader, AMenuOverTextLeavesEveryCellAsItWas) {
 
     file_menu.open();
     EXPECT_NE(whole_screen(), before);
-    host->push(console::keys::down()).push(console::keys::down()).push(console::keys::enter());
+    host->push(pickwell::console::keys::down())
+        .push(pickwell::console::keys::down())
+        .push(pickwell::console::keys::enter());
     EXPECT_EQ(file_menu.getoption(), 'Q');
     file_menu.close();
     EXPECT_EQ(whole_screen(), before);
 
     file_menu.open();
-    host->push(console::clicks::at(24, 8));
+    host->push(pickwell::console::clicks::at(24, 8));
     EXPECT_EQ(file_menu.getoption(), 'S');
     file_menu.close();
     EXPECT_EQ(whole_screen(), before);

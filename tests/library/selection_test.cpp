@@ -7,9 +7,9 @@
 namespace library_tests {
 namespace {
 
-using console::InputEvent;
-using console::clicks::at;
-namespace keys = console::keys;
+using pickwell::console::InputEvent;
+using pickwell::console::clicks::at;
+namespace keys = pickwell::console::keys;
 
 struct MenuSpec {
     item* table;
@@ -136,7 +136,7 @@ TEST_F(MenuTest, APressMadeBeforeTheCallActsAtOnce) {
     deliver_now(at(34, 14));
     // The console lets a program that polls without result wait for the next event even while
     // the driver holds an unreported press; a key release that nothing reads ends that wait.
-    host().push(console::KeyEvent{0x39, true, false, 0});
+    host().push(pickwell::console::KeyEvent{0x39, true, false, 0});
     EXPECT_EQ(m.getoption(), 'E');
 }
 
@@ -151,7 +151,7 @@ TEST_F(MenuTest, BlockingSelectionShowsTheBarOfAMenuBarAndThePointer) {
         expect_attributes(1, 3, 9, attr(0, 2));
         for (int col = 10; col <= 21; ++col)
             EXPECT_EQ(attr_at(col, 1) >> 4, 7) << col;
-        EXPECT_TRUE(console::machine().mouse_driver().pointer_shown());
+        EXPECT_TRUE(pickwell::console::machine().mouse_driver().pointer_shown());
     });
     script(keys::enter());
     EXPECT_EQ(bar.getoption(), 'O');
@@ -190,7 +190,7 @@ TEST_F(MenuTest, SelectionOnAClosedMenuDoesNothing) {
     fill_screen_with_pattern();
     set_caller_state();
     const ConsoleState caller = console_state();
-    const std::vector<console::Cell> before = screen();
+    const std::vector<pickwell::console::Cell> before = screen();
     EXPECT_EQ(m.getoption(), 0);
     EXPECT_EQ(m.getoption('1'), 0);
     EXPECT_EQ(m.getoption(unit_x(32), unit_y(11)), 0);

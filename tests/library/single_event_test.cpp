@@ -7,8 +7,8 @@
 namespace library_tests {
 namespace {
 
-using console::InputEvent;
-namespace keys = console::keys;
+using pickwell::console::InputEvent;
+namespace keys = pickwell::console::keys;
 
 constexpr int kBarColor = 2;
 
@@ -128,7 +128,7 @@ TEST_P(Point, SelectsTheItemUnderThePosition) {
     m.open();
     set_caller_state();
     const ConsoleState caller = console_state();
-    const std::vector<console::Cell> before = screen();
+    const std::vector<pickwell::console::Cell> before = screen();
     EXPECT_EQ(static_cast<unsigned char>(m.getoption(unit_x(c.col), unit_y(c.row))), c.result);
     EXPECT_EQ(m.current_pos, c.current_pos);
     if (c.draws) {

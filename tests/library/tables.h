@@ -1,7 +1,7 @@
 // Item tables shared by the library's tests, shaped like those of the demonstrations.
 #pragma once
 
-#include "library/menu.h"
+#include <pickwell/classic.h>
 
 namespace library_tests {
 

@@ -7,8 +7,8 @@
 namespace library_tests {
 namespace {
 
-using console::InputEvent;
-namespace keys = console::keys;
+using pickwell::console::InputEvent;
+namespace keys = pickwell::console::keys;
 
 class UnusualTable : public MenuTest {
   protected:
@@ -27,7 +27,7 @@ class UnusualTable : public MenuTest {
         EXPECT_EQ(screen(), before_);
         expect_same(caller_, console_state());
     }
-    std::vector<console::Cell> before_;
+    std::vector<pickwell::console::Cell> before_;
     ConsoleState caller_{};
 };
 
@@ -140,7 +140,7 @@ item only_dividers[] = {{"-", '-', FALSE}, {"-", '-', FALSE}, {"-", '-', FALSE}}
 TEST_F(UnusualTable, AMenuOfDividersOnlyEndsOnEsc) {
     test_menu m(30, 5, 3, only_dividers, VERT, nullptr);
     m.open();
-    const std::vector<console::Cell> drawn = screen();
+    const std::vector<pickwell::console::Cell> drawn = screen();
     script(join({keys::down(), keys::up(), keys::enter(), keys::text("-"), keys::esc()}));
     EXPECT_EQ(m.getoption(), 27);
     EXPECT_EQ(m.getoption('\r'), 0);

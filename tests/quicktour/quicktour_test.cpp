@@ -9,22 +9,23 @@
 #include <string_view>
 #include <vector>
 
-#include "console/conio.h"
-#include "console/host/headless_host.h"
+#include <pickwell/classic.h>
+#include <pickwell/headless_host.h>
+
 #include "tests/quicktour/quicktour_screens.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen.h"
 
 namespace {
 
-using console::HeadlessHost;
-using console::InputEvent;
+using pickwell::console::HeadlessHost;
+using pickwell::console::InputEvent;
 using testing_support::attr;
 using testing_support::attr_at;
 using testing_support::char_at;
 using testing_support::text_at;
-namespace keys = console::keys;
-namespace clicks = console::clicks;
+namespace keys = pickwell::console::keys;
+namespace clicks = pickwell::console::clicks;
 namespace qs = quicktour_screens;
 
 constexpr std::uint8_t kIntroAttr = attr(14, 1);    // yellow on blue
@@ -139,8 +140,8 @@ int run_then_check_restored_console() {
     const int status = quicktour::main();
     for (int row = 1; row <= 25; ++row)
         expect_row(row, std::string(80, ' '), attr(7, 0));
-    const auto& video = console::machine().video();
-    EXPECT_EQ(video.cursor_shape(), console::kNormalCursor);
+    const auto& video = pickwell::console::machine().video();
+    EXPECT_EQ(video.cursor_shape(), pickwell::console::kNormalCursor);
     EXPECT_EQ(video.cursor_col(), 0);
     EXPECT_EQ(video.cursor_row(), 0);
     text_info info;
@@ -157,7 +158,8 @@ TEST(Quicktour, IntroductionStandsInItsWindowOnBlueWithTheCursorOff) {
         host.checkpoint([] {
             for (int row = 1; row <= 25; ++row)
                 expect_row(row, qs::introduction_row(row, true), kIntroAttr);
-            EXPECT_EQ(console::machine().video().cursor_shape(), console::kHiddenCursor);
+            EXPECT_EQ(pickwell::console::machine().video().cursor_shape(),
+                      pickwell::console::kHiddenCursor);
         });
         host.push(kAnyKey).push(kExit);
     }));
@@ -172,7 +174,8 @@ TEST(Quicktour, FirstKeyErasesThePromptAndOpensTheMenuOverTheIntroduction) {
             expect_row(qs::kMenuTop, qs::introduction_row(qs::kMenuTop, false), kIntroAttr, 1,
                        qs::kMenuLeft - 1);
             expect_menu_open(0);
-            EXPECT_EQ(console::machine().video().cursor_shape(), console::kHiddenCursor);
+            EXPECT_EQ(pickwell::console::machine().video().cursor_shape(),
+                      pickwell::console::kHiddenCursor);
         });
         host.push(kExit);
     }));

@@ -8,8 +8,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "console/machine.h"
-#include "library/mouse.h"
+#include <pickwell/install_host.h>
 
 namespace testing_support {
 namespace {
@@ -17,27 +16,30 @@ namespace {
 constexpr int kScriptRanOut = 120;
 constexpr int kCheckFailed = 121;
 constexpr int kUncaughtException = 122;
+constexpr int kStepsLeft = 123;
 
 [[noreturn]] void run_child(int (*entry)(),
-                            const std::function<void(console::HeadlessHost&)>& script,
+                            const std::function<void(pickwell::console::HeadlessHost&)>& script,
                             const ProgramOptions& options) {
     alarm(static_cast<unsigned>(options.limit.count()));
-    auto host = std::make_unique<console::HeadlessHost>(options.mouse);
-    console::HeadlessHost& headless = *host;
-    console::install(std::move(host));
-    mouse = Mouse();  // the driver was reset with the new machine; start the class afresh too
+    auto host = std::make_unique<pickwell::console::HeadlessHost>(options.mouse);
+    pickwell::console::HeadlessHost& headless = *host;
+    pickwell::install_host(std::move(host));
     script(headless);
     int status = 0;
     try {
         status = entry();
-    } catch (const console::ScriptExhausted& e) {
+    } catch (const pickwell::console::ScriptExhausted& e) {
         std::fprintf(stderr, "%s\n", e.what());
         status = kScriptRanOut;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "uncaught exception: %s\n", e.what());
         status = kUncaughtException;
     }
-    if (::testing::Test::HasFailure()) status = kCheckFailed;
+    if (::testing::Test::HasFailure())
+        status = kCheckFailed;
+    else if (!headless.script_finished() && !headless.has_idle_handler())
+        status = kStepsLeft;
     std::fflush(nullptr);
     _exit(status);
 }
@@ -54,6 +56,8 @@ std::string describe(const ProgramOutcome& outcome) {
             return "waited for input after the script's end";
         case ProgramOutcome::Kind::check_failed:
             return "a checkpoint failed (see above)";
+        case ProgramOutcome::Kind::steps_left:
+            return "returned before the script's end";
         case ProgramOutcome::Kind::timed_out:
             return "did not finish in time";
     }
@@ -61,7 +65,7 @@ std::string describe(const ProgramOutcome& outcome) {
 }
 
 ProgramOutcome run_program(int (*entry)(),
-                           const std::function<void(console::HeadlessHost&)>& script,
+                           const std::function<void(pickwell::console::HeadlessHost&)>& script,
                            ProgramOptions options) {
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -80,6 +84,7 @@ ProgramOutcome run_program(int (*entry)(),
     const int code = WEXITSTATUS(status);
     if (code == kScriptRanOut) return {ProgramOutcome::Kind::script_ran_out, code};
     if (code == kCheckFailed) return {ProgramOutcome::Kind::check_failed, code};
+    if (code == kStepsLeft) return {ProgramOutcome::Kind::steps_left, code};
     return {ProgramOutcome::Kind::exited, code};
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "console/host/headless_host.h"
+#include <pickwell/headless_host.h>
 
 namespace testing_support {
 
@@ -16,6 +16,7 @@ struct ProgramOutcome {
         killed,          // `code` is the signal, or -1 when the child could not be run or reaped
         script_ran_out,  // the program waited for input that the script did not give
         check_failed,    // a checkpoint's assertion failed (the failure was printed)
+        steps_left,  // the program returned before the script's end (its later checks never ran)
         timed_out,
     };
     Kind kind;
@@ -31,9 +32,11 @@ struct ProgramOptions {
 };
 
 // Forks; the child installs a headless host, lets `script` fill it (events and checkpoints,
-// whose assertions run in the child), resets the global mouse, and runs `entry`.
+// whose assertions run in the child), and runs `entry`. A checkpoint, key press or click left in
+// the script when `entry` returns is a failure, unless the script has an idle handler (which
+// adds steps as it goes).
 ProgramOutcome run_program(int (*entry)(),
-                           const std::function<void(console::HeadlessHost&)>& script,
+                           const std::function<void(pickwell::console::HeadlessHost&)>& script,
                            ProgramOptions options = {});
 
 }  // namespace testing_support

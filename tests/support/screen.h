@@ -8,8 +8,8 @@
 
 namespace testing_support {
 
-inline const console::Cell& cell_at(int col, int row) {
-    return console::machine().video().at(col - 1, row - 1);
+inline const pickwell::console::Cell& cell_at(int col, int row) {
+    return pickwell::console::machine().video().at(col - 1, row - 1);
 }
 
 inline std::uint8_t attr_at(int col, int row) {
@@ -20,7 +20,7 @@ inline std::uint8_t char_at(int col, int row) {
 }
 
 // The characters of row `row` from column `from` to column `to`, inclusive.
-inline std::string text_at(int row, int from = 1, int to = console::kScreenWidth) {
+inline std::string text_at(int row, int from = 1, int to = pickwell::console::kScreenWidth) {
     std::string text;
     for (int col = from; col <= to; ++col)
         text += static_cast<char>(char_at(col, row));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 struct MoveCase {
@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{{0, 20}, 0, 2, {}, "\x1b[3H"}));
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

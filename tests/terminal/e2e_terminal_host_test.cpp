@@ -33,10 +33,10 @@ int ansi_colour(int bios) {
 using GlyphOf = char32_t (*)(std::uint8_t);
 
 char32_t unicode_glyph(std::uint8_t b) {
-    return console::terminal::cp437_to_unicode(b);
+    return pickwell::console::terminal::cp437_to_unicode(b);
 }
 char32_t ascii_glyph(std::uint8_t b) {
-    return static_cast<char32_t>(console::terminal::ascii_stand_in(b));
+    return static_cast<char32_t>(pickwell::console::terminal::ascii_stand_in(b));
 }
 
 // Empty when the terminal shows `dump`; otherwise the first cells that differ.

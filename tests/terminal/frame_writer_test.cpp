@@ -7,7 +7,7 @@
 #include "console/host/terminal/cp437.h"
 #include "tests/support/vterm_screen.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 using testing_support::VtScreen;
@@ -251,4 +251,4 @@ TEST(ScreenImage, PointerOutsideTheScreenIsNotDrawn) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 using Kind = TerminalReply::Kind;
@@ -68,4 +68,4 @@ TEST(Probe, QueriesEndWithDeviceAttributes) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

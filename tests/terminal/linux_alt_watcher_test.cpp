@@ -4,9 +4,9 @@
 
 #include <deque>
 
-#include "console/scan_codes.h"
+#include <pickwell/scan_codes.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr KeyEvent kLeftMake{scan::kAlt, false, false, 0};
@@ -58,4 +58,4 @@ TEST(Watcher, NotALinuxConsole) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

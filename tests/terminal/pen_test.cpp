@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 struct PenCase {
@@ -36,4 +36,4 @@ INSTANTIATE_TEST_SUITE_P(
         PenCase{0x8E, 0x1E, "\x1b[44;25m"}));
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

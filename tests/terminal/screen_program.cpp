@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/conio.h"
+#include <pickwell/classic.h>
+
 #include "tests/terminal/screen_dump.h"
 
 namespace {

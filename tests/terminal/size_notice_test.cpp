@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 TEST(SizeNotice, FitsFrom80x25Up) {
@@ -33,4 +33,4 @@ TEST(SizeNotice, IsCutToANarrowTerminal) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

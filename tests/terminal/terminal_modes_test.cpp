@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 TEST(ModeList, SwitchesOffInReverseOrder) {
@@ -53,4 +53,4 @@ TEST(Modes, Encodings) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

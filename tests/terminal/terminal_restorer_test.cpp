@@ -14,7 +14,7 @@
 
 #include "console/host/terminal/signal_handlers.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 // A pseudo-terminal: the slave stands for the user's terminal, the master reads what was sent.
@@ -202,4 +202,4 @@ TEST(SignalHandlers, ResizeWakesThePoller) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

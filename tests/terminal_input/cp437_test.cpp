@@ -5,7 +5,7 @@
 #include <cctype>
 #include <set>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 TEST(Cp437, GlyphsOfKnownBytes) {
@@ -63,4 +63,4 @@ TEST(Cp437, AsciiStandInsOfLines) {
 }
 
 }  // namespace
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace console {
+namespace pickwell::console {
 
 void PrintTo(const KeyEvent& e, std::ostream* os) {
     *os << "Key{scan 0x" << std::hex << int{e.scan} << (e.released ? " break" : " make")
@@ -15,9 +15,9 @@ void PrintTo(const MouseEvent& e, std::ostream* os) {
     *os << "Mouse{" << e.x << "," << e.y << " buttons " << int{e.buttons} << "}";
 }
 
-}  // namespace console
+}  // namespace pickwell::console
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 void PrintTo(const TerminalReply& r, std::ostream* os) {
     *os << "Reply{kind " << static_cast<int>(r.kind) << " " << r.value << " " << r.detail << "}";
@@ -27,9 +27,9 @@ void PrintTo(ControlRequest r, std::ostream* os) {
     *os << (r == ControlRequest::interrupt ? "Interrupt" : "Suspend");
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 
 Events decode(const std::vector<Chunk>& chunks, DecoderOptions options) {
     InputDecoder decoder(options);
@@ -85,4 +85,4 @@ Events join(std::initializer_list<Events> parts) {
     return all;
 }
 
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

@@ -10,17 +10,17 @@
 
 #include "console/host/terminal/input_decoder.h"
 
-namespace console {
+namespace pickwell::console {
 void PrintTo(const KeyEvent& e, std::ostream* os);
 void PrintTo(const MouseEvent& e, std::ostream* os);
-}  // namespace console
+}  // namespace pickwell::console
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 void PrintTo(const TerminalReply& r, std::ostream* os);
 void PrintTo(ControlRequest r, std::ostream* os);
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 
 using namespace std::chrono_literals;
 using Events = std::vector<DecodedInput>;
@@ -66,4 +66,4 @@ std::string bytes(const char (&s)[N]) {
     return std::string(s, N - 1);
 }
 
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

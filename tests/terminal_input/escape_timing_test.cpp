@@ -4,7 +4,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 const Events kEsc = tap(0x01, 0x011B);
@@ -72,4 +72,4 @@ TEST(EscapeTiming, TimeoutIsAnOption) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

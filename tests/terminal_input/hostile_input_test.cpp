@@ -6,7 +6,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 const Events kA = tap(0x1E, 0x1E61);
@@ -148,4 +148,4 @@ TEST(HostileInput, RandomBytesGiveOnlyValidEvents) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

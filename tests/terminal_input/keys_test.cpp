@@ -4,7 +4,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 TEST(Keys, TextAndControlBytes) {
@@ -190,4 +190,4 @@ TEST(Keys, NonUtf8TerminalsSendLatin1) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

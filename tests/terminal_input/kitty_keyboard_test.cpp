@@ -4,7 +4,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 // The reply to the flags query of a terminal that has press, repeat and release reporting on.
@@ -81,4 +81,4 @@ TEST(KittyKeyboard, F10PressAndReleaseStandForAltWhereAltAloneIsNotReported) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

@@ -4,7 +4,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 TEST(MouseReports, ButtonsAndPositions) {
@@ -45,4 +45,4 @@ TEST(MouseReports, PositionsAreClampedToTheScreen) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

@@ -3,7 +3,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 using Kind = TerminalReply::Kind;
@@ -45,4 +45,4 @@ TEST(TerminalReplies, OthersAreSwallowedWhole) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

@@ -8,8 +8,8 @@
 
 namespace {
 
-using console::terminal::utf8_decode;
-using console::terminal::utf8_encode;
+using pickwell::console::terminal::utf8_decode;
+using pickwell::console::terminal::utf8_encode;
 
 TEST(Utf8, ScalarValuesRoundTrip) {
     for (const char32_t c : {U'A', U'\x7F', U'\x80', U'é', U'\x7FF', U'\x800', U'←', U'\xFFFD',

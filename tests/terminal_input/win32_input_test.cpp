@@ -4,7 +4,7 @@
 
 #include "tests/terminal_input/decoding.h"
 
-namespace console::terminal::testing {
+namespace pickwell::console::terminal::testing {
 namespace {
 
 TEST(Win32Input, KeyDownAndUp) {
@@ -49,4 +49,4 @@ TEST(Win32Input, F10StandsInForAltWhereAltAloneIsNotReported) {
 }
 
 }  // namespace
-}  // namespace console::terminal::testing
+}  // namespace pickwell::console::terminal::testing

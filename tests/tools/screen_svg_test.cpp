@@ -11,9 +11,9 @@
 
 namespace {
 
-using console::Cell;
-using console::kScreenHeight;
-using console::kScreenWidth;
+using pickwell::console::Cell;
+using pickwell::console::kScreenHeight;
+using pickwell::console::kScreenWidth;
 using tools_testing::Picture;
 
 // The VGA colour of a console colour number, worked out from its bits: each of red (4), green (2)
@@ -36,7 +36,7 @@ int count(const std::string& text, const std::string& what) {
 }
 
 TEST(ScreenSvg, IsAnImageOfTheWholeScreen) {
-    const std::string svg = tools::screen_svg(console::VideoMemory{});
+    const std::string svg = tools::screen_svg(pickwell::console::VideoMemory{});
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"500\""),
               std::string::npos);
@@ -65,7 +65,7 @@ TEST(ScreenSvg, ShowsEachCellInItsColoursWithItsGlyph) {
         {10, 5, 'B', 0x9E, "#0000aa", "#ffff55", U"B"},
         {11, 5, 'C', 0xF0, "#aaaaaa", "#000000", U"C"},
     };
-    console::VideoMemory video;
+    pickwell::console::VideoMemory video;
     for (const KnownCell& c : cases)
         video.set(c.col, c.row, Cell{c.ch, c.attr});
     const Picture picture(tools::screen_svg(video));
@@ -82,7 +82,7 @@ TEST(ScreenSvg, ShowsEachCellInItsColoursWithItsGlyph) {
 }
 
 TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
-    console::VideoMemory video;
+    pickwell::console::VideoMemory video;
     for (int row = 0; row < kScreenHeight; ++row)
         for (int col = 0; col < kScreenWidth; ++col)
             video.set(col, row,
@@ -100,14 +100,14 @@ TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
                 continue;
             }
             EXPECT_TRUE(picture.glyph(col, row) ==
-                        std::u32string(1, console::terminal::cp437_to_unicode(cell.ch)));
+                        std::u32string(1, pickwell::console::terminal::cp437_to_unicode(cell.ch)));
             EXPECT_EQ(picture.glyph_fill(col, row), vga(cell.attr & 15));
         }
     }
 }
 
 TEST(ScreenSvg, MergesRunsOfEqualBackground) {
-    console::VideoMemory video;
+    pickwell::console::VideoMemory video;
     for (int row = 0; row < kScreenHeight; ++row)
         video.fill_row(row, 0, kScreenWidth - 1, Cell{' ', 0x1E});
     video.fill_row(7, 20, 29, Cell{'x', 0x4F});
@@ -120,7 +120,7 @@ TEST(ScreenSvg, MergesRunsOfEqualBackground) {
 }
 
 TEST(ScreenSvg, EscapesTheCharactersThatMarkUpXml) {
-    console::VideoMemory video;
+    pickwell::console::VideoMemory video;
     const std::string special = "a&b<c>d\"e'";
     for (std::size_t i = 0; i < special.size(); ++i)
         video.set(static_cast<int>(i), 3, Cell{static_cast<std::uint8_t>(special[i]), 0x07});
@@ -139,7 +139,7 @@ TEST(ScreenSvg, ShowsControlBytesAsTheirGlyphsAndNeverAsControls) {
         {1, U'☺'},  {9, U'○'},  {10, U'◙'}, {13, U'♪'},
         {16, U'►'}, {27, U'←'}, {31, U'▼'}, {127, U'⌂'},
     };
-    console::VideoMemory video;
+    pickwell::console::VideoMemory video;
     int col = 0;
     for (const auto& [byte, glyph] : cases)
         video.set(col++, 0, Cell{byte, 0x07});
@@ -157,17 +157,18 @@ TEST(ScreenSvg, ShowsControlBytesAsTheirGlyphsAndNeverAsControls) {
 }
 
 TEST(ScreenSvg, InvertsTheColoursOfTheCellUnderThePointer) {
-    console::VideoMemory video;
+    pickwell::console::VideoMemory video;
     video.set(5, 6, Cell{'P', 0x1E});
-    const Picture picture(tools::screen_svg(video, console::CellPosition{5, 6}));
+    const Picture picture(tools::screen_svg(video, pickwell::console::CellPosition{5, 6}));
     EXPECT_EQ(picture.fill(5, 6), "#aa5500");
     EXPECT_EQ(picture.glyph_fill(5, 6), "#5555ff");
     EXPECT_EQ(picture.fill(4, 6), "#000000");
 }
 
 TEST(ScreenSvg, IgnoresAPointerOffTheScreen) {
-    console::VideoMemory video;
-    for (const console::CellPosition off : {console::CellPosition{80, 0}, {0, 25}, {-1, 3}})
+    pickwell::console::VideoMemory video;
+    for (const pickwell::console::CellPosition off :
+         {pickwell::console::CellPosition{80, 0}, {0, 25}, {-1, 3}})
         EXPECT_EQ(tools::screen_svg(video, off), tools::screen_svg(video));
 }
 

@@ -19,7 +19,7 @@ using tools::kCellWidth;
 std::u32string decode_utf8(std::string_view bytes) {
     std::u32string out;
     while (!bytes.empty()) {
-        const auto decoded = console::terminal::utf8_decode(bytes);
+        const auto decoded = pickwell::console::terminal::utf8_decode(bytes);
         if (decoded.length <= 0) {
             ADD_FAILURE() << "invalid UTF-8 in the picture";
             break;
@@ -84,8 +84,8 @@ Picture::Picture(const std::string& svg) {
 }
 
 Picture::Shown* Picture::on_screen(int col, int row) {
-    const bool inside =
-        col >= 0 && col < console::kScreenWidth && row >= 0 && row < console::kScreenHeight;
+    const bool inside = col >= 0 && col < pickwell::console::kScreenWidth && row >= 0 &&
+                        row < pickwell::console::kScreenHeight;
     if (!inside) {
         ADD_FAILURE() << "drawn off the screen at cell " << col << "," << row;
         return nullptr;

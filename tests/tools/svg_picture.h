@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "console/video_memory.h"
+#include <pickwell/video_memory.h>
 
 namespace tools_testing {
 
@@ -33,9 +33,9 @@ class Picture {
     // The cell, or null after failing the test when the SVG drew outside the screen.
     Shown* on_screen(int col, int row);
     static std::size_t index(int col, int row) {
-        return static_cast<std::size_t>(row * console::kScreenWidth + col);
+        return static_cast<std::size_t>(row * pickwell::console::kScreenWidth + col);
     }
-    std::array<Shown, console::kScreenWidth * console::kScreenHeight> cells_;
+    std::array<Shown, pickwell::console::kScreenWidth * pickwell::console::kScreenHeight> cells_;
 };
 
 }  // namespace tools_testing

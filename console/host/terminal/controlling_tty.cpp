@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 std::unique_ptr<ControllingTty> ControllingTty::open(std::string& why) {
     // Non-blocking, so that a read never waits: a signal between poll() and read() may give the
@@ -62,4 +62,4 @@ std::optional<std::size_t> ControllingTty::read_some(std::span<std::uint8_t> buf
     return std::nullopt;  // 0 (end of input) or an error such as EIO after a hang-up
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

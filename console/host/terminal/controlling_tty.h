@@ -13,7 +13,7 @@
 
 #include "console/host/terminal/size_notice.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 class ControllingTty {
   public:
@@ -43,4 +43,4 @@ class ControllingTty {
     termios saved_{};
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 // The glyphs of bytes 0-31 and 127; 32-126 are ASCII.
@@ -70,4 +70,4 @@ char ascii_stand_in(std::uint8_t b) {
     return kHighStandIns[b - 0x80];
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // The glyph that the PC shows for byte `b`, the control range included (27 is U+2190 '←',
 // 16 is U+25BA '►'); never a control code point. Byte 0 shows as a blank, U+0020.
@@ -19,4 +19,4 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t c);
 // UTF-8: box lines become + - |, shades become # and the like; never a control byte.
 char ascii_stand_in(std::uint8_t b);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

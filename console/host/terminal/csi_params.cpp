@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 CsiParams::CsiParams() {
     std::ranges::fill(values_, std::array<int, kSubs>{-1, -1, -1, -1});
@@ -28,4 +28,4 @@ std::optional<CsiParams> CsiParams::parse(std::string_view text) {
     return p;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // Up to kFields fields separated by ';', each of up to kSubs values separated by ':'. Absent
 // values are -1; excess ones are ignored; numbers saturate at kMaxNumber.
@@ -30,4 +30,4 @@ class CsiParams {
     std::size_t count_ = 0;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 // The bytes of one candidate move, kept on the stack: the longest, a vertical and a horizontal
@@ -106,4 +106,4 @@ void append_cursor_move(std::string& out, TerminalCursor from, int col, int row,
     out += shortest({&cup, &relative}).bytes();
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

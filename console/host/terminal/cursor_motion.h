@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // Where the terminal's cursor is, as far as the host knows. The column is unknown after a cell
 // was written in the last column: the cursor stays there on a terminal of 80 columns and moves
@@ -29,4 +29,4 @@ inline constexpr std::size_t kLongestUsefulRewrite = 4;
 void append_cursor_move(std::string& out, TerminalCursor from, int col, int row,
                         std::optional<std::string_view> rewrite = std::nullopt);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -6,7 +6,7 @@
 
 #include "console/host/terminal/pen.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr std::string_view kClearScreen = "\x1b[0m\x1b[2J";
@@ -106,4 +106,4 @@ void FrameWriter::update_cursor(const ScreenImage& next) {
     cursor_style_ = style;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

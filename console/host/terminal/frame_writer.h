@@ -13,7 +13,7 @@
 #include "console/host/terminal/glyph_table.h"
 #include "console/host/terminal/screen_image.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // How a terminal is told the cursor's shape.
 struct CursorShapeCodes {
@@ -59,4 +59,4 @@ class FrameWriter {
     std::optional<CursorStyle> cursor_style_;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -12,16 +12,17 @@
 #include <span>
 #include <string_view>
 
+#include <pickwell/video_memory.h>
+
 #include "console/host/terminal/cp437.h"
 #include "console/host/terminal/frame_writer.h"
 #include "console/host/terminal/screen_image.h"
-#include "console/video_memory.h"
 #include "tests/support/vterm_screen.h"
 
 namespace {
 
-using namespace console;
-using namespace console::terminal;
+using namespace pickwell::console;
+using namespace pickwell::console::terminal;
 
 constexpr int kMaxFrames = 12;
 

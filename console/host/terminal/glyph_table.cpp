@@ -3,7 +3,7 @@
 #include "console/host/terminal/cp437.h"
 #include "console/host/terminal/utf8.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 bool is_control(char32_t c) {
@@ -25,4 +25,4 @@ GlyphTable::GlyphTable(bool utf8) {
     }
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

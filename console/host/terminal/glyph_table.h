@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 class GlyphTable {
   public:
@@ -19,4 +19,4 @@ class GlyphTable {
     std::array<std::string, 256> glyphs_;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include <pickwell/scan_codes.h>
+
 #include "console/host/terminal/csi_params.h"
 #include "console/host/terminal/key_encodings.h"
 #include "console/host/terminal/key_stroke.h"
 #include "console/host/terminal/utf8.h"
-#include "console/scan_codes.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr char kEsc = '\x1B';
@@ -284,4 +285,4 @@ std::size_t InputDecoder::decode_ss3(std::string_view s, bool final, bool alt, O
     return i + 1;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -36,9 +36,9 @@
 #include <variant>
 #include <vector>
 
-#include "console/input_events.h"
+#include <pickwell/input_events.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 using Clock = std::chrono::steady_clock;
 
@@ -140,4 +140,4 @@ class InputDecoder {
     std::uint8_t mouse_buttons_ = 0;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -13,8 +13,8 @@
 
 namespace {
 
-using namespace console;
-using namespace console::terminal;
+using namespace pickwell::console;
+using namespace pickwell::console::terminal;
 
 void check(bool ok) {
     if (!ok) std::abort();

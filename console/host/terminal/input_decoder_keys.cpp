@@ -1,12 +1,13 @@
 // Bytes and characters as keys, and the make and break events that every key becomes.
 #include "console/host/terminal/input_decoder.h"
 
+#include <pickwell/keyboard_layout.h>
+#include <pickwell/scan_codes.h>
+
 #include "console/host/terminal/key_encodings.h"
 #include "console/host/terminal/key_stroke.h"
-#include "console/keyboard_layout.h"
-#include "console/scan_codes.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 void InputDecoder::decode_character(char32_t c, bool alt, Out& out) {
     if (const std::optional<KeyStroke> stroke = character_stroke(c, Modifiers{false, false, alt}))
@@ -67,4 +68,4 @@ void InputDecoder::emit(KeyStroke stroke, Action action, Out& out) {
     if (wrap) out.emplace_back(KeyEvent{scan::kAlt, true, false, 0});
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -6,13 +6,14 @@
 #include <array>
 #include <string>
 
+#include <pickwell/keyboard_layout.h>
+
 #include "console/host/terminal/cp437.h"
 #include "console/host/terminal/csi_params.h"
 #include "console/host/terminal/key_encodings.h"
 #include "console/host/terminal/key_stroke.h"
-#include "console/keyboard_layout.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr int kMaxRepeat = 32;  // most makes taken from one win32 repeat count
@@ -202,4 +203,4 @@ void InputDecoder::decode_mouse(int button, int column, int row, bool release, O
                                 8 * (std::clamp(row, 1, 25) - 1), mouse_buttons_});
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

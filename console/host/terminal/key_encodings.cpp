@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/scan_codes.h"
+#include <pickwell/scan_codes.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 Modifiers modifiers_from(int encoded) {
     const int bits = std::max(encoded - 1, 0);
@@ -176,4 +176,4 @@ std::optional<ControlRequest> control_request_for(std::uint8_t scan, Modifiers m
     return std::nullopt;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -6,10 +6,11 @@
 #include <optional>
 #include <variant>
 
-#include "console/host/terminal/input_decoder.h"
-#include "console/keyboard_layout.h"
+#include <pickwell/keyboard_layout.h>
 
-namespace console::terminal {
+#include "console/host/terminal/input_decoder.h"
+
+namespace pickwell::console::terminal {
 
 struct NamedKey {
     std::uint8_t scan;
@@ -48,4 +49,4 @@ std::optional<ControlRequest> control_request_for(std::uint8_t b);
 // The request of Ctrl with the key `scan` (C interrupts, Z suspends), if it is one.
 std::optional<ControlRequest> control_request_for(std::uint8_t scan, Modifiers mods);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

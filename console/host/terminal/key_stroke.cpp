@@ -2,7 +2,7 @@
 
 #include "console/host/terminal/cp437.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 std::optional<KeyStroke> character_stroke(char32_t c, Modifiers mods) {
     const std::optional<std::uint8_t> b = unicode_to_cp437(c);
@@ -19,4 +19,4 @@ KeyStroke named_stroke(NamedKey key, Modifiers mods) {
     return KeyStroke{key.scan, key.extended, bios_code(key.scan, mods), mods.alt};
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/host/terminal/key_encodings.h"
-#include "console/keyboard_layout.h"
+#include <pickwell/keyboard_layout.h>
 
-namespace console::terminal {
+#include "console/host/terminal/key_encodings.h"
+
+namespace pickwell::console::terminal {
 
 struct KeyStroke {
     std::uint8_t scan = 0;
@@ -29,4 +30,4 @@ std::optional<KeyStroke> character_stroke(char32_t c, Modifiers mods);
 // A named key with `mods`, and Shift where its encoding implies it.
 KeyStroke named_stroke(NamedKey key, Modifiers mods);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

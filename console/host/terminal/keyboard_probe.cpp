@@ -1,6 +1,6 @@
 #include "console/host/terminal/keyboard_probe.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr int kWin32InputMode = 9001;
@@ -45,4 +45,4 @@ std::optional<KeyboardProtocol> KeyboardProbe::take(const TerminalReply& reply) 
     }
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -10,7 +10,7 @@
 
 #include "console/host/terminal/input_decoder.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 enum class KeyboardProtocol { kitty, win32_input };
 
@@ -32,4 +32,4 @@ class KeyboardProbe {
     bool knows_win32_input_ = false;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

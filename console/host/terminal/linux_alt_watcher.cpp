@@ -2,9 +2,9 @@
 
 #include <sys/ioctl.h>
 
-#include "console/scan_codes.h"
+#include <pickwell/scan_codes.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr std::uint8_t kLeftAltBit = 1 << 3;
@@ -33,4 +33,4 @@ void LinuxAltWatcher::sample(std::vector<KeyEvent>& out) {
     last_ = *state;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "console/input_events.h"
+#include <pickwell/input_events.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // The Linux console's shift state (TIOCLINUX, subcode 6) on `fd`; empty when `fd` is not a
 // Linux virtual console.
@@ -34,4 +34,4 @@ class LinuxAltWatcher {
     std::uint8_t last_ = 0;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

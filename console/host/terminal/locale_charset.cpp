@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 bool locale_is_utf8() {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
@@ -20,4 +20,4 @@ bool locale_is_utf8() {
     return utf8;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

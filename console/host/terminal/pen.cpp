@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 // BIOS colour order (black, blue, green, cyan, red, magenta, brown, gray) to ANSI order
@@ -44,4 +44,4 @@ void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::
     out += 'm';
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

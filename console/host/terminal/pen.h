@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // Appends the SGR sequence that changes the terminal's attributes from those of `from` to those
 // of `to`, naming only what differs; `from` is empty when the terminal's attributes are unknown,
 // and then they are reset first. Appends nothing when they already match.
 void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::uint8_t to);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

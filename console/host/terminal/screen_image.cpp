@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 ScreenImage image_of(const Frame& frame) {
     ScreenImage image;
@@ -21,4 +21,4 @@ void copy_frame(const Frame& frame, ScreenImage& image) {
     }
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

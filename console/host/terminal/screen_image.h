@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "console/host.h"
+#include <pickwell/host.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 struct ScreenImage {
     std::array<Cell, kScreenWidth * kScreenHeight> cells{};
@@ -29,4 +29,4 @@ ScreenImage image_of(const Frame& frame);
 // The same into an image that exists already, which saves clearing a new one.
 void copy_frame(const Frame& frame, ScreenImage& image);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -9,7 +9,7 @@
 
 #include "console/host/terminal/terminal_restorer.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 constexpr std::array kHandled{SIGTERM, SIGHUP, SIGQUIT, SIGINT,  SIGSEGV,  SIGBUS,
@@ -108,4 +108,4 @@ SignalHandlers::Arrived SignalHandlers::take() {
     return arrived;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

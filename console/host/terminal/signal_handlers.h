@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 class SignalHandlers {
   public:
@@ -33,4 +33,4 @@ class SignalHandlers {
     std::array<struct sigaction, 12> previous_{};
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -1,8 +1,8 @@
 #include "console/host/terminal/size_notice.h"
 
-#include "console/video_memory.h"
+#include <pickwell/video_memory.h>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 bool fits_screen(TerminalSize size) {
     return size.cols >= kScreenWidth && size.rows >= kScreenHeight;
@@ -15,4 +15,4 @@ std::string size_notice(TerminalSize size) {
     return "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + text;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

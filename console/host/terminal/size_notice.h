@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 struct TerminalSize {
     int cols;
@@ -17,4 +17,4 @@ bool fits_screen(TerminalSize size);
 // The bytes that clear the terminal and put the notice on its first line, cut to its width.
 std::string size_notice(TerminalSize size);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

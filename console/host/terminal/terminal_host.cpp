@@ -12,7 +12,7 @@
 
 #include "console/host/terminal/locale_charset.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 // A program exits while the answers to the start-up queries may still be on their way; this is
@@ -72,7 +72,8 @@ void TerminalHost::start() {
         const int fd = session_->tty().fd();
         alt_watcher_.emplace([fd] { return linux_console_shift_state(fd); });
     }
-    decoder_.set_options({.utf8 = utf8, .alt_alone_reported = linux_console});
+    decoder_.set_options(
+        {.utf8 = utf8, .alt_alone_reported = linux_console, .esc_timeout = options_.esc_timeout});
     running_host = this;
     hook_process_exit();
     // The Linux console takes the queries' intermediate bytes for text, and speaks neither
@@ -233,4 +234,8 @@ void TerminalHost::end(int status) {
     std::exit(status);
 }
 
-}  // namespace console::terminal
+std::unique_ptr<Host> make_terminal_host(const Options& options) {
+    return std::make_unique<TerminalHost>(options);
+}
+
+}  // namespace pickwell::console::terminal

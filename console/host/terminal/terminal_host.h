@@ -13,18 +13,20 @@
 #include <optional>
 #include <vector>
 
-#include "console/host.h"
+#include <pickwell/host.h>
+#include <pickwell/terminal_host.h>
+
 #include "console/host/terminal/frame_writer.h"
 #include "console/host/terminal/input_decoder.h"
 #include "console/host/terminal/keyboard_probe.h"
 #include "console/host/terminal/linux_alt_watcher.h"
 #include "console/host/terminal/terminal_session.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 class TerminalHost : public Host {
   public:
-    TerminalHost() = default;
+    explicit TerminalHost(const Options& options = {}) : options_(options) {}
     ~TerminalHost() override;
 
     bool has_mouse() const override { return true; }
@@ -51,6 +53,7 @@ class TerminalHost : public Host {
     void show(const ScreenImage& image);
     [[noreturn]] void end(int status);
 
+    Options options_;
     std::unique_ptr<TerminalSession> session_;
     std::optional<FrameWriter> writer_;
     InputDecoder decoder_;
@@ -63,4 +66,4 @@ class TerminalHost : public Host {
     bool stopped_ = false;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -1,6 +1,6 @@
 #include "console/host/terminal/terminal_modes.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 namespace {
 
 TerminalMode private_mode(int mode) {
@@ -87,4 +87,4 @@ std::string enable_screen_modes(ModeList& modes, bool linux_console,
     return bytes;
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -9,7 +9,7 @@
 #include "console/host/terminal/frame_writer.h"
 #include "console/host/terminal/size_notice.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 struct TerminalMode {
     std::string on;
@@ -59,4 +59,4 @@ class ModeList {
 std::string enable_screen_modes(ModeList& modes, bool linux_console,
                                 std::optional<TerminalSize> size);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

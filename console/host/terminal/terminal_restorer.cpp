@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cerrno>
 
-namespace console::terminal::terminal_restorer {
+namespace pickwell::console::terminal::terminal_restorer {
 namespace {
 
 // Two buffers, so that a signal arriving while the bytes are being replaced always finds one
@@ -63,4 +63,4 @@ void restore() noexcept {
     errno = saved_errno;
 }
 
-}  // namespace console::terminal::terminal_restorer
+}  // namespace pickwell::console::terminal::terminal_restorer

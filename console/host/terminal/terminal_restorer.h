@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace console::terminal::terminal_restorer {
+namespace pickwell::console::terminal::terminal_restorer {
 
 // The terminal is set up: `restore_bytes` and `saved` will undo it on `fd`.
 void arm(int fd, const termios& saved, std::string_view restore_bytes);
@@ -22,4 +22,4 @@ void restore() noexcept;
 // The longest restore string that can be kept.
 inline constexpr std::size_t kMaxRestoreBytes = 512;
 
-}  // namespace console::terminal::terminal_restorer
+}  // namespace pickwell::console::terminal::terminal_restorer

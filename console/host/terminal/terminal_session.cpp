@@ -3,7 +3,7 @@
 #include "console/host/terminal/linux_alt_watcher.h"
 #include "console/host/terminal/terminal_restorer.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 std::unique_ptr<TerminalSession> TerminalSession::open(std::string& why) {
     auto tty = ControllingTty::open(why);
@@ -51,4 +51,4 @@ void TerminalSession::finish() {
     terminal_restorer::restore();
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -13,7 +13,7 @@
 #include "console/host/terminal/signal_handlers.h"
 #include "console/host/terminal/terminal_modes.h"
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 class TerminalSession {
   public:
@@ -49,4 +49,4 @@ class TerminalSession {
     ModeList modes_;
 };
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 std::string utf8_encode(char32_t c) {
     std::string out;
@@ -55,4 +55,4 @@ Utf8Decoded utf8_decode(std::string_view s) {
     return Utf8Decoded{length, value};
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

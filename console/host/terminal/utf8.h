@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // The UTF-8 encoding of a Unicode scalar value.
 std::string utf8_encode(char32_t c);
@@ -21,4 +21,4 @@ struct Utf8Decoded {
 // values above U+10FFFF are invalid.
 Utf8Decoded utf8_decode(std::string_view s);
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

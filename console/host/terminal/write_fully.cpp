@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 void write_fully(int fd, const char* data, std::size_t size) noexcept {
     while (size > 0) {
@@ -22,4 +22,4 @@ void write_fully(int fd, const char* data, std::size_t size) noexcept {
     }
 }
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

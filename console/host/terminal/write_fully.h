@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
-namespace console::terminal {
+namespace pickwell::console::terminal {
 
 // Writes all `size` bytes, waiting in poll() while the terminal is not ready for more, and gives
 // up when it went away. Async-signal-safe.
 void write_fully(int fd, const char* data, std::size_t size) noexcept;
 
-}  // namespace console::terminal
+}  // namespace pickwell::console::terminal

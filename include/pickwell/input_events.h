@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <variant>
 
-namespace console {
+namespace pickwell::console {
 
 // One key event: a make (press or auto-repeat) or a break (release) of the key with the given
 // scan code (set 1; `extended` for the keys that the keyboard prefixes with E0, such as the right
@@ -30,4 +30,4 @@ struct MouseEvent {
 
 using InputEvent = std::variant<KeyEvent, MouseEvent>;
 
-}  // namespace console
+}  // namespace pickwell::console

@@ -3,9 +3,11 @@
 // choose an item with keys or the mouse, and takes it away again leaving the screen as it was.
 #pragma once
 
-#include "console/conio.h"
-#include "library/menu.h"
-#include "library/mouse.h"
+#include <pickwell/conio.h>
+#include <pickwell/menu.h>
+#include <pickwell/mouse.h>
+
+namespace pickwell {
 
 // Selection results other than a chosen item's hotkey and 0 (nothing chosen).
 namespace selection_result {
@@ -72,3 +74,5 @@ class grmenu : public menu {
     void refresh(char oldposhot, char newposhot);
     void close();
 };
+
+}  // namespace pickwell

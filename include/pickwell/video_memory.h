@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace console {
+namespace pickwell::console {
 
 inline constexpr int kScreenWidth = 80;
 inline constexpr int kScreenHeight = 25;
@@ -64,4 +64,7 @@ class VideoMemory {
     std::uint64_t generation_ = 0;
 };
 
-}  // namespace console
+// The video memory of the running machine, for reading the screen (in tests, say).
+const VideoMemory& screen();
+
+}  // namespace pickwell::console

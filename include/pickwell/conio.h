@@ -3,19 +3,9 @@
 // current window, rectangles given to gettext, puttext and movetext are absolute.
 #pragma once
 
-struct text_info {
-    unsigned char winleft;
-    unsigned char wintop;
-    unsigned char winright;
-    unsigned char winbottom;
-    unsigned char attribute;
-    unsigned char normattr;
-    unsigned char currmode;
-    unsigned char screenheight;
-    unsigned char screenwidth;
-    unsigned char curx;
-    unsigned char cury;
-};
+#include <pickwell/text_info.h>
+
+namespace pickwell {
 
 // 1 (the start value): writing past the window's right edge wraps to the next row, scrolling the
 // window when that row is below it. 0: the cursor returns to column 1 of the same row.
@@ -43,3 +33,5 @@ int kbhit();
 int getch();
 // Pushes one byte back for the next getch(); returns it, or -1 while a byte is already pending.
 int ungetch(int c);
+
+}  // namespace pickwell

@@ -3,6 +3,8 @@
 // it is open, and the handler that a program attaches to it.
 #pragma once
 
+namespace pickwell {
+
 enum Boolean { FALSE, TRUE };
 enum Status { OFF, ON };
 enum Orientation { HORZ, VERT };
@@ -69,3 +71,5 @@ class menu {
     // The index of the first item whose hotkey is `hotkey` (exact comparison), or -1.
     int find(char hotkey) const;
 };
+
+}  // namespace pickwell

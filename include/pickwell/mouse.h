@@ -4,7 +4,9 @@
 // at 1-based (column, row) lies at x = 8 * (column - 1), y = 8 * (row - 1).
 #pragma once
 
-#include "console/interrupts.h"
+#include <pickwell/interrupts.h>
+
+namespace pickwell {
 
 inline constexpr int LEFT = 0;
 inline constexpr int RIGHT = 1;
@@ -48,3 +50,5 @@ class Mouse {
 
 // The one instance, constructed before main.
 extern Mouse mouse;
+
+}  // namespace pickwell

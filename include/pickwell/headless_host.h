@@ -9,20 +9,20 @@
 #include <variant>
 #include <vector>
 
-#include "console/host.h"
+#include <pickwell/host.h>
 
-namespace console {
+namespace pickwell::console {
 
 // Thrown when the program waits for input and the script has nothing left to give: a test that
 // would otherwise hang fails with this message.
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     ScriptExhausted()
         : std::runtime_error("the script ran out while the program waits for input") {}
 };
 
 class HeadlessHost : public Host {
-public:
+  public:
     using Checkpoint = std::function<void()>;
     // Called when the program waits and the script is empty; it may add more steps.
     using IdleHandler = std::function<void(HeadlessHost&)>;
@@ -35,8 +35,12 @@ public:
     // Runs once the program has taken every event before it and waits for more.
     HeadlessHost& checkpoint(Checkpoint check);
     void on_idle(IdleHandler handler) { on_idle_ = std::move(handler); }
+    bool has_idle_handler() const { return static_cast<bool>(on_idle_); }
 
     bool script_empty() const { return steps_.empty(); }
+    // Whether nothing is left that the program was meant to see: no checkpoint, no key press and
+    // no mouse event with a button held (the releases that end the last strokes may remain).
+    bool script_finished() const;
     int frames() const { return frames_; }
     int beeps() const { return beeps_; }
 
@@ -45,7 +49,7 @@ public:
     std::optional<InputEvent> next_event(bool wait) override;
     void beep() override { ++beeps_; }
 
-private:
+  private:
     bool mouse_;
     std::deque<std::variant<InputEvent, Checkpoint>> steps_;
     IdleHandler on_idle_;
@@ -81,4 +85,4 @@ std::vector<InputEvent> at(int col, int row, int button = 0);
 InputEvent move_to(int col, int row);
 }  // namespace clicks
 
-}  // namespace console
+}  // namespace pickwell::console

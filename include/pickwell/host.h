@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "console/input_events.h"
-#include "console/video_memory.h"
+#include <pickwell/input_events.h>
+#include <pickwell/video_memory.h>
 
-namespace console {
+namespace pickwell::console {
 
 struct CellPosition {
     int col;  // 0-based
@@ -25,7 +25,7 @@ struct Frame {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Whether a pointing device is there; the mouse driver reports itself installed if so.
@@ -39,7 +39,8 @@ public:
     virtual void beep() = 0;
 };
 
-// The host a program gets when nothing else was installed: the terminal host.
+// The host a program gets when it installs none. Exactly one definition is linked: the terminal
+// host's in programs and in the installed library, the headless host's in the tests.
 std::unique_ptr<Host> make_default_host();
 
-}  // namespace console
+}  // namespace pickwell::console

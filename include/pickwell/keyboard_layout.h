@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace console {
+namespace pickwell::console {
 
 struct Modifiers {
     bool shift = false;
@@ -26,4 +26,4 @@ struct KeyPosition {
 // The key that types the printable ASCII character or control byte `c`, if one does.
 std::optional<KeyPosition> key_for_ascii(std::uint8_t c);
 
-}  // namespace console
+}  // namespace pickwell::console

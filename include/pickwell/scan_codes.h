@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace console::scan {
+namespace pickwell::console::scan {
 
 inline constexpr std::uint8_t kEsc = 0x01;
 inline constexpr std::uint8_t kBackspace = 0x0E;
@@ -32,4 +32,4 @@ inline constexpr std::uint8_t kDelete = 0x53;
 inline constexpr std::uint8_t kF11 = 0x57;
 inline constexpr std::uint8_t kF12 = 0x58;
 
-}  // namespace console::scan
+}  // namespace pickwell::console::scan

@@ -1,0 +1,22 @@
+// The host of programs run by a person: the emulated screen on the controlling terminal, and the
+// terminal's keys and mouse as the PC's keyboard and mouse. Programs get it by default; one that
+// wants other options installs its own, e.g.
+//     pickwell::install_host(pickwell::console::terminal::make_terminal_host({.esc_timeout =
+//     100ms}));
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include <pickwell/host.h>
+
+namespace pickwell::console::terminal {
+
+struct Options {
+    // Silence after a lone ESC that makes it the Esc key rather than ALT held with the next key.
+    std::chrono::milliseconds esc_timeout{40};
+};
+
+std::unique_ptr<Host> make_terminal_host(const Options& options = {});
+
+}  // namespace pickwell::console::terminal
