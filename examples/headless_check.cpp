@@ -9,7 +9,7 @@
 #include <pickwell/headless_host.h>
 #include <pickwell/install_host.h>
 
-#include "console/machine.h"
+#include <pickwell/video_memory.h>
 #include "fruit_menu.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 std::string row_text(int row, int from, int to) {
     std::string text;
     for (int col = from; col <= to; ++col)
-        text += static_cast<char>(pickwell::console::machine().video().at(col - 1, row - 1).ch);
+        text += static_cast<char>(pickwell::console::screen().at(col - 1, row - 1).ch);
     return text;
 }
 

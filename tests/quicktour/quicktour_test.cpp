@@ -181,6 +181,34 @@ TEST(Quicktour, FirstKeyErasesThePromptAndOpensTheMenuOverTheIntroduction) {
     }));
 }
 
+// A scripted run fails when the program returns before the script's end, so a checkpoint after
+// the program's last wait can never pass unseen; the releases of the last stroke may remain.
+TEST(ScriptedRun, FailsWhenTheProgramReturnsBeforeTheScriptsEnd) {
+    struct Case {
+        const char* name;
+        std::vector<InputEvent> after_exit;
+        testing_support::ProgramOutcome::Kind expected;
+    };
+    const InputEvent exit_press = kExit.front();
+    const std::vector<Case> cases = {
+        {"nothing", {}, testing_support::ProgramOutcome::Kind::exited},
+        {"a key", keys::text("1"), testing_support::ProgramOutcome::Kind::steps_left},
+        {"a click", clicks::at(40, 10), testing_support::ProgramOutcome::Kind::steps_left},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = testing_support::run_program(
+            &quicktour::main,
+            [&](HeadlessHost& host) { host.push(kAnyKey).push(exit_press).push(c.after_exit); });
+        EXPECT_EQ(outcome.kind, c.expected) << c.name << ": " << describe(outcome);
+    }
+    const auto with_checkpoint =
+        testing_support::run_program(&quicktour::main, [](HeadlessHost& host) {
+            host.push(kAnyKey).push(kExit).checkpoint([] { ADD_FAILURE() << "never runs"; });
+        });
+    EXPECT_EQ(with_checkpoint.kind, testing_support::ProgramOutcome::Kind::steps_left)
+        << describe(with_checkpoint);
+}
+
 struct Choice {
     const char* name;
     std::vector<InputEvent> events;

@@ -65,7 +65,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
-// --- the stand-in shell: runs between fork and _exit, so only async-signal-safe calls ---
+// The stand-in shell: runs between fork and _exit, so only async-signal-safe calls.
 
 volatile pid_t job = 0;
 

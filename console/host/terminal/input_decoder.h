@@ -13,7 +13,9 @@
 // makes the terminal report the modifier keys themselves, so ALT pressed alone gives real make
 // and break events; flag 2 gives the releases (breaks) and repeats; flag 1 makes Esc and
 // ALT+key unambiguous, so no timeout is needed to tell them apart; flag 16 carries the text
-// of shifted and non-US keys. Flag 4 (alternate keys) is not needed.
+// of shifted and non-US keys. Flag 4 (alternate keys) is not pushed, since the text covers the
+// shifted keys; where a terminal sends the shifted and base-layout fields anyway, they are used
+// (the base-layout key gives a key's US position on a non-Latin layout).
 //
 // Keys become make and break events with the BIOS word of their modifier combination. A key
 // typed with ALT (after ESC, or with ALT in its modifiers) while no report has put ALT down comes
