@@ -5,4 +5,5 @@ function(pickwell_layer target)
   target_include_directories(${target}
     PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_features(${target} INTERFACE cxx_std_17)
 endfunction()

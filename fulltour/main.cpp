@@ -1,5 +1,24 @@
 #include "fulltour/fulltour.h"
+#include "programs/command_line.h"
 
-int main() {
+namespace {
+
+constexpr programs::About kAbout{
+    "fulltour",
+    "The full demonstration of the Pickwell text-mode menus: a menu bar (Options, Exit, Help)\n"
+    "with pull-down menus that change a sample menu's frame, shadow and colours, and three help\n"
+    "screens.\n"
+    "\n"
+    "A key ends the opening box. ALT or F10 activates the menu bar, as does a left click on it;\n"
+    "hotkeys, arrows and Enter choose; Esc closes the innermost pull-down. Exit > Exit to DOS\n"
+    "quits. Needs a terminal of at least 80x25 cells.\n"
+    "\n"
+    "Exit status: 0; 1 when there is no terminal or memory for a screen save runs out;\n"
+    "129 when the terminal hangs up; 130 after Ctrl-C.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (programs::answer_help_or_version(argc, argv, kAbout)) return 0;
     return fulltour::main();
 }

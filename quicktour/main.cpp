@@ -1,5 +1,22 @@
+#include "programs/command_line.h"
 #include "quicktour/quicktour.h"
 
-int main() {
+namespace {
+
+constexpr programs::About kAbout{
+    "quicktour",
+    "The quick demonstration of the Pickwell text-mode menus: after an introduction, a pop-up\n"
+    "menu of four items opens again and again until Exit is chosen.\n"
+    "\n"
+    "Choose with Up/Down and Enter, the hotkeys 1, 2, 3 and E, or a left click; Esc leaves the\n"
+    "menu without a choice. Needs a terminal of at least 80x25 cells.\n"
+    "\n"
+    "Exit status: 0; 1 when there is no terminal or memory for a screen save runs out;\n"
+    "129 when the terminal hangs up; 130 after Ctrl-C.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (programs::answer_help_or_version(argc, argv, kAbout)) return 0;
     return quicktour::main();
 }

@@ -5,6 +5,8 @@
 
 #include <pickwell/text_info.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 // 1 (the start value): writing past the window's right edge wraps to the next row, scrolling the
@@ -35,3 +37,5 @@ int getch();
 int ungetch(int c);
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

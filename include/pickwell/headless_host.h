@@ -11,6 +11,8 @@
 
 #include <pickwell/host.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell::console {
 
 // Thrown when the program waits for input and the script has nothing left to give: a test that
@@ -86,3 +88,5 @@ InputEvent move_to(int col, int row);
 }  // namespace clicks
 
 }  // namespace pickwell::console
+
+#pragma GCC visibility pop

@@ -9,12 +9,17 @@
 #include <pickwell/input_events.h>
 #include <pickwell/video_memory.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell::console {
 
 struct CellPosition {
     int col;  // 0-based
     int row;  // 0-based
-    friend bool operator==(const CellPosition&, const CellPosition&) = default;
+    friend bool operator==(const CellPosition& a, const CellPosition& b) {
+        return a.col == b.col && a.row == b.row;
+    }
+    friend bool operator!=(const CellPosition& a, const CellPosition& b) { return !(a == b); }
 };
 
 // What the screen shows: video memory and, while the mouse driver shows it, the pointer, which
@@ -44,3 +49,5 @@ class Host {
 std::unique_ptr<Host> make_default_host();
 
 }  // namespace pickwell::console
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <variant>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell::console {
 
 // One key event: a make (press or auto-repeat) or a break (release) of the key with the given
@@ -16,7 +18,11 @@ struct KeyEvent {
     bool released = false;
     bool extended = false;
     std::uint16_t code = 0;
-    friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+    friend bool operator==(const KeyEvent& a, const KeyEvent& b) {
+        return a.scan == b.scan && a.released == b.released && a.extended == b.extended &&
+               a.code == b.code;
+    }
+    friend bool operator!=(const KeyEvent& a, const KeyEvent& b) { return !(a == b); }
 };
 
 // The pointer at (x, y) in driver units (8 per text cell, from 0 at the top-left cell) with the
@@ -25,9 +31,14 @@ struct MouseEvent {
     int x = 0;
     int y = 0;
     std::uint8_t buttons = 0;
-    friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
+    friend bool operator==(const MouseEvent& a, const MouseEvent& b) {
+        return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
+    }
+    friend bool operator!=(const MouseEvent& a, const MouseEvent& b) { return !(a == b); }
 };
 
 using InputEvent = std::variant<KeyEvent, MouseEvent>;
 
 }  // namespace pickwell::console
+
+#pragma GCC visibility pop

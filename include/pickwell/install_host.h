@@ -6,6 +6,8 @@
 
 #include <pickwell/host.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 // Replaces the machine with a fresh one on `host` (blank screen, empty keyboard, a freshly reset
@@ -14,3 +16,5 @@ namespace pickwell {
 void install_host(std::unique_ptr<console::Host> host);
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

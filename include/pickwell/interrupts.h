@@ -3,6 +3,8 @@
 
 #include <pickwell/registers.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 // Raises software interrupt `intno`: 10h (video BIOS), 16h (keyboard BIOS) or 33h (mouse
@@ -18,3 +20,5 @@ interrupt_handler getvect(int intno);
 void setvect(int intno, interrupt_handler handler);
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

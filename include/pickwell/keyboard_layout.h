@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <optional>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell::console {
 
 struct Modifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    friend bool operator==(const Modifiers&, const Modifiers&) = default;
+    friend bool operator==(const Modifiers& a, const Modifiers& b) {
+        return a.shift == b.shift && a.ctrl == b.ctrl && a.alt == b.alt;
+    }
+    friend bool operator!=(const Modifiers& a, const Modifiers& b) { return !(a == b); }
 };
 
 // The buffer word for the key `scan` pressed with `mods` (ALT before Ctrl before Shift, as the
@@ -27,3 +32,5 @@ struct KeyPosition {
 std::optional<KeyPosition> key_for_ascii(std::uint8_t c);
 
 }  // namespace pickwell::console
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 // it is open, and the handler that a program attaches to it.
 #pragma once
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 enum Boolean { FALSE, TRUE };
@@ -73,3 +75,5 @@ class menu {
 };
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 
 #include <pickwell/interrupts.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 inline constexpr int LEFT = 0;
@@ -52,3 +54,5 @@ class Mouse {
 extern Mouse mouse;
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

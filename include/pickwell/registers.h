@@ -2,12 +2,13 @@
 // the segment:offset code addresses that name routines in those registers.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#pragma GCC visibility push(default)
 
 namespace pickwell {
 
-static_assert(std::endian::native == std::endian::little,
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the byte registers alias the low and high halves of the word registers");
 
 struct WORDREGS {
@@ -41,3 +42,5 @@ far_address code_address(interrupt_handler routine);
 interrupt_handler routine_at(far_address address);
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

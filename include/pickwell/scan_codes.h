@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell::console::scan {
 
 inline constexpr std::uint8_t kEsc = 0x01;
@@ -33,3 +35,5 @@ inline constexpr std::uint8_t kF11 = 0x57;
 inline constexpr std::uint8_t kF12 = 0x58;
 
 }  // namespace pickwell::console::scan
+
+#pragma GCC visibility pop

@@ -10,6 +10,8 @@
 
 #include <pickwell/host.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell::console::terminal {
 
 struct Options {
@@ -20,3 +22,5 @@ struct Options {
 std::unique_ptr<Host> make_terminal_host(const Options& options = {});
 
 }  // namespace pickwell::console::terminal
+
+#pragma GCC visibility pop

@@ -1,6 +1,8 @@
 // The state of the text console as gettextinfo() reports it.
 #pragma once
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 struct text_info {
@@ -18,3 +20,5 @@ struct text_info {
 };
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include <pickwell/menu.h>
 #include <pickwell/mouse.h>
 
+#pragma GCC visibility push(default)
+
 namespace pickwell {
 
 // Selection results other than a chosen item's hotkey and 0 (nothing chosen).
@@ -76,3 +78,5 @@ class grmenu : public menu {
 };
 
 }  // namespace pickwell
+
+#pragma GCC visibility pop

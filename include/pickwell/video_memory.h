@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+
+#pragma GCC visibility push(default)
 
 namespace pickwell::console {
 
@@ -14,7 +15,10 @@ inline constexpr int kScreenHeight = 25;
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;
-    friend bool operator==(const Cell&, const Cell&) = default;
+    friend bool operator==(const Cell& a, const Cell& b) {
+        return a.ch == b.ch && a.attr == b.attr;
+    }
+    friend bool operator!=(const Cell& a, const Cell& b) { return !(a == b); }
 };
 
 // Start and end scan lines of the cursor, as the video BIOS keeps them. A start line with bit 5
@@ -22,7 +26,10 @@ struct Cell {
 struct CursorShape {
     std::uint8_t start = 6;
     std::uint8_t end = 7;
-    friend bool operator==(const CursorShape&, const CursorShape&) = default;
+    friend bool operator==(const CursorShape& a, const CursorShape& b) {
+        return a.start == b.start && a.end == b.end;
+    }
+    friend bool operator!=(const CursorShape& a, const CursorShape& b) { return !(a == b); }
 };
 
 inline constexpr CursorShape kHiddenCursor{32, 0};
@@ -37,7 +44,8 @@ class VideoMemory {
     // Columns and rows are 0-based here; callers have checked them against the screen.
     const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
     void set(int col, int row, Cell cell);
-    std::span<const Cell> cells() const { return cells_; }
+    using Cells = std::array<Cell, kScreenWidth * kScreenHeight>;
+    const Cells& cells() const { return cells_; }
     void fill_row(int row, int from_col, int to_col, Cell cell);
     // Copies the row range [from_col, to_col] of `src_row` to `dst_row` starting at `dst_col`.
     void copy_row(int src_row, int from_col, int to_col, int dst_row, int dst_col);
@@ -57,7 +65,7 @@ class VideoMemory {
         return static_cast<std::size_t>(row * kScreenWidth + col);
     }
 
-    std::array<Cell, kScreenWidth * kScreenHeight> cells_{};
+    Cells cells_{};
     int cursor_col_ = 0;
     int cursor_row_ = 0;
     CursorShape shape_ = kNormalCursor;
@@ -68,3 +76,5 @@ class VideoMemory {
 const VideoMemory& screen();
 
 }  // namespace pickwell::console
+
+#pragma GCC visibility pop

@@ -1,7 +1,5 @@
 #include "console/host/terminal/screen_image.h"
 
-#include <cstring>
-
 namespace pickwell::console::terminal {
 
 ScreenImage image_of(const Frame& frame) {
@@ -11,8 +9,7 @@ ScreenImage image_of(const Frame& frame) {
 }
 
 void copy_frame(const Frame& frame, ScreenImage& image) {
-    const std::span<const Cell> cells = frame.video.cells();
-    std::memcpy(image.cells.data(), cells.data(), cells.size_bytes());
+    image.cells = frame.video.cells();
     image.cursor = {frame.video.cursor_col(), frame.video.cursor_row()};
     image.cursor_style = style_of(frame.video.cursor_shape());
     if (const auto& p = frame.pointer;
