@@ -5,6 +5,11 @@
 #   pickwell_add_fuzzer(NAME SOURCE CORPUS DIR LIBRARIES TARGET...)
 function(pickwell_add_fuzzer name source)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "CORPUS" "LIBRARIES")
+  foreach(library IN LISTS arg_LIBRARIES)
+    if(NOT TARGET ${library})
+      return()  # what it needs of the tests' support was not built
+    endif()
+  endforeach()
   if(PICKWELL_FUZZ)
     add_executable(${name} ${source})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)

@@ -35,8 +35,10 @@ TEST_F(RectangleCopyTest, GettextCopiesRowByRowCharacterFirst) {
 
 TEST_F(RectangleCopyTest, PuttextWritesExactlyTheRectangle) {
     std::vector<std::uint8_t> buffer;
-    for (int i = 0; i < 6; ++i)
-        buffer.insert(buffer.end(), {static_cast<std::uint8_t>('a' + i), 0x4F});
+    for (int i = 0; i < 6; ++i) {
+        buffer.push_back(static_cast<std::uint8_t>('a' + i));
+        buffer.push_back(0x4F);
+    }
     Snapshot expected = snapshot();
     for (int i = 0; i < 6; ++i)
         cell_of(expected, 78 + i % 3, 24 + i / 3) = {static_cast<std::uint8_t>('a' + i), 0x4F};
