@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,8 @@ struct Colours {
     int bg;
 };
 
-// A person's view of the program: the session, and where the mouse pointer stands, since the
-// pointer inverts the colours of its cell.
+// A person's view of the program: the session, and where the mouse pointer stands once the
+// terminal has reported the mouse, since the pointer inverts the colours of its cell.
 class QuicktourTerminal : public testing::Test {
   protected:
     QuicktourTerminal() : session_({QUICKTOUR_BINARY}) {}
@@ -44,6 +45,12 @@ class QuicktourTerminal : public testing::Test {
     void type(std::string_view bytes) { session_.send(bytes); }
     void click(int col, int row) {
         testing_support::click(session_, col, row);
+        pointer_ = {col, row};
+    }
+    // A motion report with SGR button number `button` (32 + the button it claims held).
+    void move(int button, int col, int row) {
+        type("\x1b[<" + std::to_string(button) + ";" + std::to_string(col) + ";" +
+             std::to_string(row) + "M");
         pointer_ = {col, row};
     }
 
@@ -142,8 +149,9 @@ class QuicktourTerminal : public testing::Test {
     }
 
     PtySession session_;
-    // The driver starts its pointer in the middle of the screen: column 41, row 13.
-    VtScreen::Position pointer_{41, 13};
+    // Not drawn until the terminal reports the mouse; the driver's own start in the middle of
+    // the screen (column 41, row 13) is not where the user's pointer is.
+    std::optional<VtScreen::Position> pointer_;
 };
 
 TEST_F(QuicktourTerminal, IntroductionShowsInYellowOnBlueWithoutACursor) {
@@ -251,6 +259,31 @@ TEST_F(QuicktourTerminal, ClickOnTheFrameDoesNothing) {
     start();
     click(qs::kFrameLeft, 12);
     click(35, qs::kMenuTop);
+    settle();
+    EXPECT_EQ(screen().cell(qs::kFrameLeft, qs::kMenuTop).ch, U'┌');
+    expect_bar_on(0);
+    expect_blank_rows(qs::kMessageRow, qs::kPromptRow);
+    exit_and_expect_restored_terminal();
+}
+
+TEST_F(QuicktourTerminal, PointerShowsOnlyOnceTheTerminalHasReportedTheMouse) {
+    start();
+    settle();
+    expect_background(qs::kMenuRight, 13, kLightGray);  // where the driver starts its pointer
+    move(35, 20, 5);
+    ASSERT_TRUE(session_.wait_until(
+        [](const VtScreen& s) { return s.cell(20, 5).bg == ansi(kBlue ^ 7); }, kPatience))
+        << "no pointer at column 20, row 5";
+    expect_background(qs::kMenuRight, 13, kLightGray);
+    exit_and_expect_restored_terminal();
+}
+
+// rxvt-unicode reports motion after a click as motion with the left button held.
+TEST_F(QuicktourTerminal, MotionClaimingAButtonAfterItsReleaseChoosesNothing) {
+    start();
+    click(qs::kFrameLeft, 12);
+    move(32, 35, 13);  // over Option 3
+    move(32, 36, 13);
     settle();
     EXPECT_EQ(screen().cell(qs::kFrameLeft, qs::kMenuTop).ch, U'┌');
     expect_bar_on(0);

@@ -40,7 +40,7 @@ Events decode(const std::vector<Chunk>& chunks, DecoderOptions options) {
         decoder.feed(std::span(data, chunk.bytes.size()), kStart + chunk.at, out);
         last = chunk.at;
     }
-    decoder.expire(kStart + last + 1s, out);
+    decoder.expire(kStart + last + kSilence, out);
     return out;
 }
 

@@ -33,9 +33,12 @@ struct Chunk {
     std::chrono::milliseconds at{0};
 };
 
-// Feeds the chunks at their times, then lets a second of silence pass.
+// Longer than every timeout of the decoder: what is pending after it has been resolved.
+inline constexpr std::chrono::milliseconds kSilence = 2s;
+
+// Feeds the chunks at their times, then lets kSilence pass.
 Events decode(const std::vector<Chunk>& chunks, DecoderOptions options = {});
-// Feeds the bytes at once, then lets a second of silence pass.
+// Feeds the bytes at once, then lets kSilence pass.
 Events decode(const std::string& bytes, DecoderOptions options = {});
 
 // A byte string and the events that it must give, fed at once.

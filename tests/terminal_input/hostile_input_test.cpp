@@ -73,8 +73,8 @@ TEST(HostileInput, OverlongSequencesAreSwallowedWhole) {
 }
 
 TEST(HostileInput, AnOverlongSequenceThatNeverEndsIsForgottenAfterSilence) {
-    EXPECT_EQ(decode({{"\x1B[" + std::string(1000, '1'), 0ms}, {"b", 1s}}), kB);
-    EXPECT_EQ(decode({{"\x1B]0;" + std::string(1000, 'x'), 0ms}, {"b", 1s}}), kB);
+    EXPECT_EQ(decode({{"\x1B[" + std::string(1000, '1'), 0ms}, {"b", kSilence}}), kB);
+    EXPECT_EQ(decode({{"\x1B]0;" + std::string(1000, 'x'), 0ms}, {"b", kSilence}}), kB);
 }
 
 // Every sequence of the other suites, fed one byte at a time, decodes as when fed at once.
@@ -127,7 +127,8 @@ TEST(HostileInput, RandomBytesGiveOnlyValidEvents) {
     std::mt19937 random(20261222);
     const std::string alphabet = "\x1B\x1B\x1B[[[O;;;:<?$~_uMm0123456789\x07\\\xC3\xA9\xE2\x80\xFF";
     for (int round = 0; round < 200; ++round) {
-        InputDecoder decoder(DecoderOptions{round % 2 == 0, round % 3 == 0});
+        InputDecoder decoder(DecoderOptions{round % 2 == 0, round % 3 == 0,
+                                            static_cast<F10Policy>(round / 6 % 3)});
         Events out;
         Clock::time_point now = kStart;
         for (int chunk = 0; chunk < 50; ++chunk) {
@@ -135,12 +136,12 @@ TEST(HostileInput, RandomBytesGiveOnlyValidEvents) {
             for (char& c : bytes)
                 c = random() % 4 ? alphabet[random() % alphabet.size()]
                                  : static_cast<char>(random());
-            now += std::chrono::milliseconds(random() % 200);
+            now += std::chrono::milliseconds(random() % 1200);
             decoder.feed(
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), now,
                 out);
         }
-        decoder.expire(now + 1s, out);
+        decoder.expire(now + kSilence, out);
         EXPECT_EQ(decoder.deadline(), std::nullopt);
         for (const DecodedInput& input : out)
             ASSERT_TRUE(valid(input)) << round;

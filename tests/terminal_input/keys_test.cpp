@@ -165,18 +165,6 @@ TEST(Keys, EscPrefixMeansAlt) {
         alt_reported());
 }
 
-TEST(Keys, F10StandsInForAltWhereAltAloneIsNotReported) {
-    const Events alt_tap{make(0x38, 0), release(0x38)};
-    expect_cases(
-        {
-            {"F10", "\x1B[21~", alt_tap},
-            {"Shift+F10 stays itself", "\x1B[21;2~", tap(0x44, 0x5D00)},
-            {"F9 stays itself", "\x1B[20~", tap(0x43, 0x4300)},
-        },
-        DecoderOptions{});
-    expect_cases({{"F10 where ALT is reported", "\x1B[21~", tap(0x44, 0x4400)}}, alt_reported());
-}
-
 TEST(Keys, NonUtf8TerminalsSendLatin1) {
     DecoderOptions latin1 = alt_reported();
     latin1.utf8 = false;

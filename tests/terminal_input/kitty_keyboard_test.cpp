@@ -75,10 +75,5 @@ TEST(KittyKeyboard, PressIsAKeystrokeUntilReleasesAreSeen) {
     EXPECT_EQ(decode("\x1B[97u\x1B[97u"), join({tap(0x1E, 0x1E61), tap(0x1E, 0x1E61)}));
 }
 
-TEST(KittyKeyboard, F10PressAndReleaseStandForAltWhereAltAloneIsNotReported) {
-    EXPECT_EQ(decode(kFlagsReply + "\x1B[21~\x1B[21;1:3~"),
-              (Events{kFlags, make(0x38, 0), release(0x38)}));
-}
-
 }  // namespace
 }  // namespace pickwell::console::terminal::testing

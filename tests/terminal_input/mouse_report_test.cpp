@@ -1,5 +1,5 @@
 // SGR and X10 mouse reports become mouse events in driver units (8 per cell) with the buttons
-// held, clamped to the 80x25 screen.
+// held, clamped to the 80x25 screen. Buttons go down and up with press and release reports only.
 #include <gtest/gtest.h>
 
 #include "tests/terminal_input/decoding.h"
@@ -28,6 +28,27 @@ TEST(MouseReports, ButtonsAndPositions) {
         {"X10 press and release", "\x1B[M !!\x1B[M#!!", {MouseEvent{0, 0, 1}, MouseEvent{0, 0, 0}}},
         {"X10 right press", "\x1B[M\"+*", {MouseEvent{80, 72, 2}}},
         {"X10 with a control byte", "\x1B[M \x01!", {}},
+    };
+    expect_cases(cases);
+}
+
+// rxvt-unicode reports plain motion after a click as motion with the left button held.
+TEST(MouseReports, MotionCannotPutAButtonDown) {
+    const std::vector<Case> cases{
+        {"motion claiming the left button after its release",
+         "\x1B[<0;1;1M\x1B[<0;1;1m\x1B[<32;5;6M",
+         {MouseEvent{0, 0, 1}, MouseEvent{0, 0, 0}, MouseEvent{32, 40, 0}}},
+        {"motion claiming the left button before any press", "\x1B[<32;5;6M",
+         {MouseEvent{32, 40, 0}}},
+        {"motion claiming the right button while the left is held",
+         "\x1B[<0;1;1M\x1B[<34;2;2M",
+         {MouseEvent{0, 0, 1}, MouseEvent{8, 8, 1}}},
+        {"motion claiming no button while the left is held",
+         "\x1B[<0;1;1M\x1B[<35;2;2M",
+         {MouseEvent{0, 0, 1}, MouseEvent{8, 8, 1}}},
+        {"X10 motion claiming the left button after its release",
+         "\x1B[M !!\x1B[M#!!\x1B[M@%%",
+         {MouseEvent{0, 0, 1}, MouseEvent{0, 0, 0}, MouseEvent{32, 32, 0}}},
     };
     expect_cases(cases);
 }

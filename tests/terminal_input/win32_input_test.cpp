@@ -43,10 +43,5 @@ TEST(Win32Input, HugeRepeatCountIsBounded) {
     EXPECT_EQ(out.front(), DecodedInput{make(0x1E, 0x1E61)});
 }
 
-TEST(Win32Input, F10StandsInForAltWhereAltAloneIsNotReported) {
-    EXPECT_EQ(decode("\x1B[121;68;0;1;0;1_\x1B[121;68;0;0;0;1_"),
-              (Events{make(0x38, 0), release(0x38)}));
-}
-
 }  // namespace
 }  // namespace pickwell::console::terminal::testing

@@ -38,6 +38,7 @@
 #include <variant>
 #include <vector>
 
+#include <pickwell/f10_policy.h>
 #include <pickwell/input_events.h>
 
 namespace pickwell::console::terminal {
@@ -70,15 +71,18 @@ struct DecoderOptions {
     // The terminal sends UTF-8; otherwise bytes 0x80-0xFF are ISO 8859-1 characters.
     bool utf8 = true;
     // ALT pressed alone reaches the host as key events (kitty keyboard protocol,
-    // win32-input-mode, the Linux console's shift state). When false, an unmodified F10
-    // stands in for a tap of ALT: ALT make and ALT break instead of F10.
+    // win32-input-mode, the Linux console's shift state).
     bool alt_alone_reported = false;
+    // What an unmodified F10 becomes: the F10 key, or a tap of ALT (ALT make and ALT break,
+    // from its press and its release) always or only while `alt_alone_reported` is false.
+    F10Policy f10 = F10Policy::key;
     // Silence after a lone ESC that makes it the Esc key rather than ALT held with the next
     // key.
     std::chrono::milliseconds esc_timeout{40};
     // Time a started escape sequence (ESC [, ESC O, ...) gets to complete before the bytes
-    // so far are dropped.
-    std::chrono::milliseconds sequence_timeout{150};
+    // so far are dropped or, when they are all a key typed with ALT (ESC [), taken as that.
+    // Nothing but a sequence begins that way, so a link that splits one gets long.
+    std::chrono::milliseconds sequence_timeout{1000};
 };
 
 struct KeyStroke;  // a key with the buffer word it types (defined with the decoder's code)
@@ -127,6 +131,7 @@ class InputDecoder {
     void decode_byte(std::uint8_t b, bool alt, Out& out);
     Action press_action(int event_type);
     void emit(KeyStroke stroke, Action action, Out& out);
+    bool f10_is_alt() const;
     bool alt_held() const { return left_alt_held_ || right_alt_held_; }
 
     Options options_;
@@ -139,6 +144,8 @@ class InputDecoder {
     // The terminal has reported a key release, so a press without an event type is a make
     // alone and its release follows.
     bool releases_reported_ = false;
+    // The buttons that the terminal's press reports put down and its release reports have not
+    // taken up again; motion reports move the pointer only.
     std::uint8_t mouse_buttons_ = 0;
 };
 

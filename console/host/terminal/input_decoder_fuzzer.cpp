@@ -3,7 +3,7 @@
 // stay pending once time has run out.
 //
 // Input: one byte of options, then chunks of [delay][length][length bytes]. The delay is in
-// units of 2 ms (so both timeouts are crossed); its top bit also asks for an expire() first.
+// units of 8 ms (so both timeouts are crossed); its top bit also asks for an expire() first.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecoderOptions options;
     options.utf8 = (data[0] & 1) != 0;
     options.alt_alone_reported = (data[0] & 2) != 0;
+    options.f10 = static_cast<pickwell::F10Policy>((data[0] >> 2) % 3);
     InputDecoder decoder(options);
     std::vector<DecodedInput> out;
     Clock::time_point now{};
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t delay = data[pos], length = data[pos + 1];
         pos += 2;
         const std::size_t n = std::min<std::size_t>(length, size - pos);
-        now += std::chrono::milliseconds(2 * (delay & 0x7F));
+        now += std::chrono::milliseconds(8 * (delay & 0x7F));
         if (delay & 0x80) {
             decoder.expire(now, out);
             check_deadline(decoder, now);

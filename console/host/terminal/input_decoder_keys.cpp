@@ -51,9 +51,20 @@ InputDecoder::Action InputDecoder::press_action(int event_type) {
     return releases_reported_ ? Action::press : Action::tap;
 }
 
+bool InputDecoder::f10_is_alt() const {
+    switch (options_.f10) {
+        case F10Policy::key:
+            return false;
+        case F10Policy::alt_where_unseen:
+            return !options_.alt_alone_reported;
+        case F10Policy::alt_always:
+            return true;
+    }
+    return false;
+}
+
 void InputDecoder::emit(KeyStroke stroke, Action action, Out& out) {
-    if (!options_.alt_alone_reported && stroke.scan == scan::kF10 &&
-        stroke.code == bios_code(scan::kF10, {}))
+    if (stroke.scan == scan::kF10 && stroke.code == bios_code(scan::kF10, {}) && f10_is_alt())
         stroke = KeyStroke{scan::kAlt};  // F10 stands in for a tap of ALT
     const bool is_alt = stroke.scan == scan::kAlt;
     if (is_alt && action != Action::tap)

@@ -188,16 +188,19 @@ void InputDecoder::decode_win32_key(std::string_view text, Out& out) {
 }
 
 // A mouse report with its SGR button number (0 left, 1 middle, 2 right, 3 none; +32 motion,
-// +64 wheel) and 1-based cell, which may lie anywhere: it is clamped to the screen.
+// +64 wheel) and 1-based cell, which may lie anywhere: it is clamped to the screen. Buttons go
+// down and up with press and release reports only: some terminals (rxvt-unicode) report plain
+// motion after a click as motion with the left button held.
 void InputDecoder::decode_mouse(int button, int column, int row, bool release, Out& out) {
     if (button & (64 | 128)) return;  // wheel and extra buttons: the driver has none
     static constexpr std::array<std::uint8_t, 4> kMask{0x01, 0x04, 0x02, 0x00};
     const std::uint8_t bit = kMask[static_cast<std::size_t>(button & 3)];
-    if (bit == 0)
-        mouse_buttons_ = 0;
-    else if (release)
+    const bool motion = (button & 32) != 0;
+    if (!motion && bit == 0)
+        mouse_buttons_ = 0;  // X10's release, which does not say of which button
+    else if (!motion && release)
         mouse_buttons_ &= static_cast<std::uint8_t>(~bit);
-    else
+    else if (!motion)
         mouse_buttons_ |= bit;
     out.emplace_back(MouseEvent{8 * (std::clamp(column, 1, 80) - 1),
                                 8 * (std::clamp(row, 1, 25) - 1), mouse_buttons_});

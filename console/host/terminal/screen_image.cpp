@@ -12,10 +12,12 @@ void copy_frame(const Frame& frame, ScreenImage& image) {
     image.cells = frame.video.cells();
     image.cursor = {frame.video.cursor_col(), frame.video.cursor_row()};
     image.cursor_style = style_of(frame.video.cursor_shape());
-    if (const auto& p = frame.pointer;
-        p && p->col >= 0 && p->col < kScreenWidth && p->row >= 0 && p->row < kScreenHeight) {
-        image.at(p->col, p->row).attr ^= kPointerMask;
-    }
+    if (frame.pointer) draw_pointer(*frame.pointer, image);
+}
+
+void draw_pointer(CellPosition at, ScreenImage& image) {
+    if (at.col >= 0 && at.col < kScreenWidth && at.row >= 0 && at.row < kScreenHeight)
+        image.at(at.col, at.row).attr ^= kPointerMask;
 }
 
 }  // namespace pickwell::console::terminal

@@ -72,8 +72,10 @@ void TerminalHost::start() {
         const int fd = session_->tty().fd();
         alt_watcher_.emplace([fd] { return linux_console_shift_state(fd); });
     }
-    decoder_.set_options(
-        {.utf8 = utf8, .alt_alone_reported = linux_console, .esc_timeout = options_.esc_timeout});
+    decoder_.set_options({.utf8 = utf8,
+                          .alt_alone_reported = linux_console,
+                          .f10 = options_.f10,
+                          .esc_timeout = options_.esc_timeout});
     running_host = this;
     hook_process_exit();
     // The Linux console takes the queries' intermediate bytes for text, and speaks neither
@@ -113,7 +115,14 @@ void TerminalHost::await_replies() {
 void TerminalHost::present(const Frame& frame) {
     start();
     if (!latest_) latest_.emplace();
-    copy_frame(frame, *latest_);
+    copy_frame(Frame{frame.video, pointer_.frame(frame.pointer)}, *latest_);
+    if (!input_held()) show(*latest_);
+}
+
+void TerminalHost::draw_due_pointer() {
+    const std::optional<CellPosition> due = pointer_.take_due();
+    if (!due || !latest_) return;
+    draw_pointer(*due, *latest_);
     if (!input_held()) show(*latest_);
 }
 
@@ -130,11 +139,13 @@ std::optional<InputEvent> TerminalHost::take_event() {
     if (input_held() || events_.empty()) return std::nullopt;
     InputEvent event = events_.front();
     events_.pop_front();
+    if (std::holds_alternative<MouseEvent>(event)) pointer_.reported();
     return event;
 }
 
 std::optional<InputEvent> TerminalHost::next_event(bool wait) {
     start();
+    draw_due_pointer();
     for (;;) {
         if (auto event = take_event()) return event;
         pump(wait ? wait_timeout_ms() : 0);

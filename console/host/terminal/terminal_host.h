@@ -6,6 +6,7 @@
 // Without a terminal, the program ends with a one-line message and status 1. Ctrl-C ends it with
 // status 130, Ctrl-Z suspends it, and a terminal that goes away (hang-up, end of input) ends it
 // with status 129, as a hang-up signal would; the terminal is given back first in every case.
+// The mouse pointer appears once the terminal has reported where the mouse is.
 #pragma once
 
 #include <deque>
@@ -20,6 +21,7 @@
 #include "console/host/terminal/input_decoder.h"
 #include "console/host/terminal/keyboard_probe.h"
 #include "console/host/terminal/linux_alt_watcher.h"
+#include "console/host/terminal/pointer_gate.h"
 #include "console/host/terminal/terminal_session.h"
 
 namespace pickwell::console::terminal {
@@ -43,6 +45,7 @@ class TerminalHost : public Host {
     void await_replies();
     bool input_held() const;
     std::optional<InputEvent> take_event();
+    void draw_due_pointer();
     int wait_timeout_ms() const;
     void pump(int timeout_ms);
     void read_terminal(Clock::time_point now);
@@ -61,6 +64,7 @@ class TerminalHost : public Host {
     std::optional<LinuxAltWatcher> alt_watcher_;
     std::optional<TerminalSize> size_;
     std::optional<ScreenImage> latest_;
+    PointerGate pointer_;
     std::deque<InputEvent> events_;
     std::vector<DecodedInput> decoded_;
     bool stopped_ = false;
