@@ -22,7 +22,7 @@ constexpr int kAnsiLightGray = 7;  // the menus' background
 
 constexpr std::string_view kBottomLine = " Press any key to continue ";
 constexpr std::string_view kCaption = "This menu is a sample. ─►";
-// F10 stands in for a tap of ALT where the terminal cannot report ALT alone.
+// fulltour takes F10 for a tap of ALT on every terminal.
 constexpr std::string_view kF10 = "\x1b[21~";
 
 std::string repeated(std::string_view text, int times) {
@@ -131,6 +131,23 @@ TEST_F(FulltourTerminal, ClickOnOptionsOpensItAndHelpScreenComesAndGoes) {
     expect_restored_terminal();
 }
 
+// rxvt-unicode reports the motion after a click as motion with the left button held: it moves the
+// pointer and chooses nothing.
+TEST_F(FulltourTerminal, MotionClaimingAButtonAfterItsReleaseChoosesNothing) {
+    start();
+    click(17, 1);
+    wait_for("Getting around demo");
+    session_.wait_quiet(milliseconds{200}, kPatience);
+    const std::string pull_down = screen().text();
+    type("\x1b[<32;20;4M\x1b[<32;21;4M");  // over Getting around demo
+    wait_until([](const VtScreen& s) { return s.cell(21, 4).bg != s.cell(22, 4).bg; },
+               "the pointer did not move to column 21, row 4");
+    session_.wait_quiet(milliseconds{200}, kPatience);
+    EXPECT_EQ(screen().text(), pull_down);
+    exit_to_dos();
+    expect_restored_terminal();
+}
+
 // A terminal that speaks the kitty keyboard protocol reports ALT pressed and released alone.
 class FulltourKittyTerminal : public FulltourTerminal {
   protected:
@@ -143,18 +160,38 @@ class FulltourKittyTerminal : public FulltourTerminal {
         options.answer_queries = false;
         return options;
     }
+
+    // Past the opening box, with the protocol switched on.
+    void start_kitty() {
+        wait_for(kBottomLine);
+        type("\x1b[?0u\x1b[?62;22c");  // the kitty flags, then Device Attributes
+        wait_until([](const VtScreen& s) { return s.modes().kitty_keyboard_depth > 0; },
+                   "the kitty protocol was not switched on");
+        type(" ");
+        wait_for(kCaption);
+    }
 };
 
 TEST_F(FulltourKittyTerminal, AltPressAndReleaseActivatesTheBar) {
-    wait_for(kBottomLine);
-    type("\x1b[?0u\x1b[?62;22c");  // the kitty flags, then Device Attributes
-    wait_until([](const VtScreen& s) { return s.modes().kitty_keyboard_depth > 0; },
-               "the kitty protocol was not switched on");
-    type(" ");
-    wait_for(kCaption);
+    start_kitty();
     type("\x1b[57443;1:1u\x1b[57443;1:3u");
     wait_until([](const VtScreen& s) { return bar_highlight_on(s, 3); }, "no highlight on Options");
     exit_to_dos();
+    expect_restored_terminal();
+}
+
+// Where ALT alone can be seen, F10 still wakes the bar: a user's habit does not depend on the
+// terminal.
+TEST_F(FulltourKittyTerminal, F10ActivatesTheBarAndRightEnterOpenExit) {
+    start_kitty();
+    type("\x1b[21~\x1b[21;1:3~");  // F10 pressed and released
+    wait_until([](const VtScreen& s) { return bar_highlight_on(s, 3); }, "no highlight on Options");
+    type("\x1b[C\x1b[1;1:3C");  // Right
+    wait_until([](const VtScreen& s) { return bar_highlight_on(s, 12); }, "no highlight on Exit");
+    EXPECT_FALSE(screen().contains("Exit to DOS"));
+    type("\x1b[13u\x1b[13;1:3u");  // Enter
+    wait_for("Exit to DOS");
+    type("\x1b[13u\x1b[13;1:3u");
     expect_restored_terminal();
 }
 
