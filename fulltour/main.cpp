@@ -24,7 +24,7 @@ constexpr programs::About kAbout{
 int main(int argc, char** argv) {
     if (programs::answer_help_or_version(argc, argv, kAbout)) return 0;
     // F10 wakes the menu bar on every terminal, also on those that report ALT pressed alone.
-    pickwell::install_host(pickwell::console::terminal::make_terminal_host(
-        {.f10 = pickwell::F10Policy::alt_always}));
+    pickwell::install_host(
+        pickwell::console::terminal::make_terminal_host({.f10 = pickwell::F10Policy::alt_always}));
     return fulltour::main();
 }

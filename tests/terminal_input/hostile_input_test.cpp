@@ -127,8 +127,8 @@ TEST(HostileInput, RandomBytesGiveOnlyValidEvents) {
     std::mt19937 random(20261222);
     const std::string alphabet = "\x1B\x1B\x1B[[[O;;;:<?$~_uMm0123456789\x07\\\xC3\xA9\xE2\x80\xFF";
     for (int round = 0; round < 200; ++round) {
-        InputDecoder decoder(DecoderOptions{round % 2 == 0, round % 3 == 0,
-                                            static_cast<F10Policy>(round / 6 % 3)});
+        InputDecoder decoder(
+            DecoderOptions{round % 2 == 0, round % 3 == 0, static_cast<F10Policy>(round / 6 % 3)});
         Events out;
         Clock::time_point now = kStart;
         for (int chunk = 0; chunk < 50; ++chunk) {
