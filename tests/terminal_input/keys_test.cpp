@@ -95,6 +95,27 @@ TEST(Keys, XtermModifierParameters) {
         alt_reported());
 }
 
+// What tmux passes on with extended keys: CSI key;modifiers u (tmux 3.3, as measured with
+// tmux 3.3a) or CSI 27;modifiers;key ~ (the xterm form, tmux 3.5's default), and ESC with the
+// key for ALT with a key that has a legacy form.
+TEST(Keys, TmuxExtendedKeys) {
+    const Events kAltO = with_alt(tap(0x18, 0x1800));
+    expect_cases(
+        {
+            {"Ctrl+Enter", "\x1B[13;5u", tap(0x1C, 0x1C0A)},
+            {"Ctrl+Enter, xterm form", "\x1B[27;5;13~", tap(0x1C, 0x1C0A)},
+            {"Ctrl+Shift+a", "\x1B[65;6u", tap(0x1E, 0x1E01)},
+            {"Ctrl+Shift+a, xterm form", "\x1B[27;6;65~", tap(0x1E, 0x1E01)},
+            {"Alt+o", "\x1B[111;3u", kAltO},
+            {"Alt+o, xterm form", "\x1B[27;3;111~", kAltO},
+            {"Alt+o, legacy form", "\x1Bo", kAltO},
+            {"Ctrl+Alt+o", "\x1B\x0F", with_alt(tap(0x18, 0x1800))},
+            {"Alt+Enter", "\x1B\r", with_alt(tap(0x1C, 0x1C00))},
+            {"Ctrl+Tab", "\x1B[9;5u", tap(0x0F, 0x9400)},
+        },
+        alt_reported());
+}
+
 TEST(Keys, LinuxConsole) {
     expect_cases(
         {
