@@ -270,6 +270,11 @@ TEST_F(QuicktourTerminal, PointerShowsOnlyOnceTheTerminalHasReportedTheMouse) {
     start();
     settle();
     expect_background(qs::kMenuRight, 13, kLightGray);  // where the driver starts its pointer
+    move(35, qs::kMenuRight, 13);  // a report that leaves the driver's pointer where it was
+    ASSERT_TRUE(session_.wait_until(
+        [](const VtScreen& s) { return s.cell(qs::kMenuRight, 13).bg == ansi(kLightGray ^ 7); },
+        kPatience))
+        << "no pointer at column 41, row 13";
     move(35, 20, 5);
     ASSERT_TRUE(session_.wait_until(
         [](const VtScreen& s) { return s.cell(20, 5).bg == ansi(kBlue ^ 7); }, kPatience))
