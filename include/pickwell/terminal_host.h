@@ -17,8 +17,8 @@ namespace pickwell::console::terminal {
 
 struct Options {
     // What F10 gives the program: the F10 key, as a DOS program expects, or a tap of ALT, which
-    // wakes a menu bar also where the terminal cannot report ALT alone (xterm, VTE terminals,
-    // tmux) or on every terminal.
+    // wakes a menu bar, either only where the terminal cannot report ALT alone (xterm, VTE
+    // terminals, tmux) or on every terminal.
     F10Policy f10 = F10Policy::key;
     // Silence after a lone ESC that makes it the Esc key rather than ALT held with the next key.
     std::chrono::milliseconds esc_timeout{40};

@@ -80,8 +80,8 @@ struct DecoderOptions {
     // key.
     std::chrono::milliseconds esc_timeout{40};
     // Time a started escape sequence (ESC [, ESC O, ...) gets to complete before the bytes
-    // so far are dropped or, when they are all a key typed with ALT (ESC [), taken as that.
-    // Nothing but a sequence begins that way, so a link that splits one gets long.
+    // so far are dropped or, when they are a key typed with ALT (ESC [ alone), taken as that
+    // key. Nothing but a sequence begins that way, so this waits long for a link that split one.
     std::chrono::milliseconds sequence_timeout{1000};
 };
 

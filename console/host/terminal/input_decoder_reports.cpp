@@ -195,13 +195,14 @@ void InputDecoder::decode_mouse(int button, int column, int row, bool release, O
     if (button & (64 | 128)) return;  // wheel and extra buttons: the driver has none
     static constexpr std::array<std::uint8_t, 4> kMask{0x01, 0x04, 0x02, 0x00};
     const std::uint8_t bit = kMask[static_cast<std::size_t>(button & 3)];
-    const bool motion = (button & 32) != 0;
-    if (!motion && bit == 0)
-        mouse_buttons_ = 0;  // X10's release, which does not say of which button
-    else if (!motion && release)
-        mouse_buttons_ &= static_cast<std::uint8_t>(~bit);
-    else if (!motion)
-        mouse_buttons_ |= bit;
+    if ((button & 32) == 0) {  // a press or a release; motion leaves the buttons as they are
+        if (bit == 0)
+            mouse_buttons_ = 0;  // X10's release, which does not say of which button
+        else if (release)
+            mouse_buttons_ &= static_cast<std::uint8_t>(~bit);
+        else
+            mouse_buttons_ |= bit;
+    }
     out.emplace_back(MouseEvent{8 * (std::clamp(column, 1, 80) - 1),
                                 8 * (std::clamp(row, 1, 25) - 1), mouse_buttons_});
 }

@@ -26,9 +26,9 @@ struct ScreenImage {
 inline constexpr std::uint8_t kPointerMask = 0x77;
 
 ScreenImage image_of(const Frame& frame);
-// Inverts the cell under a pointer at `at`, if it lies on the screen.
-void draw_pointer(CellPosition at, ScreenImage& image);
 // The same into an image that exists already, which saves clearing a new one.
 void copy_frame(const Frame& frame, ScreenImage& image);
+// Inverts the cell under a pointer at `at`, if it lies on the screen.
+void draw_pointer(CellPosition at, ScreenImage& image);
 
 }  // namespace pickwell::console::terminal
