@@ -8,27 +8,14 @@ window.pickwell, never through pixels) must equal the headless host's cell for c
 
   test_pages.py SITE_DIR HEADLESS_SCREENS
 """
-import functools
-import http.server
 import subprocess
 import sys
-import threading
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from page_driver import Page, chromium, quiet_server
 
 SITE = HEADLESS_SCREENS = None
 ROWS = 25
-WAIT_SECONDS = 30  # a bound for a slow machine, not a pause: the tests wait on the page's state
-
-BROWSER_KEYS = {'enter': Keys.ENTER, 'esc': Keys.ESCAPE, 'up': Keys.ARROW_UP,
-                'down': Keys.ARROW_DOWN, 'left': Keys.ARROW_LEFT, 'right': Keys.ARROW_RIGHT,
-                'f10': Keys.F10}
 
 
 # The steps of a session: (what it shows, the browser's action, the headless host's lines).
@@ -76,6 +63,7 @@ FULLTOUR = [
 QUICKTOUR = [
     ('the introduction', None, []),
     ('a key opens the menu', *key('enter')),
+    ('F10 is the F10 key here, which the menu ignores', *key('f10')),
     ('Down moves the highlight', *key('down')),
     ('Up moves it back', *key('up')),
     ('Enter chooses Option 1', *key('enter')),
@@ -101,65 +89,6 @@ def headless_screens(program, steps):
         screens.append((out[i + 1:i + 1 + ROWS], out[i + 1 + ROWS:i + 1 + 2 * ROWS]))
         i += 1 + 2 * ROWS
     return screens, out[i]
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def quiet_server(directory):
-    handler = functools.partial(QuietHandler, directory=directory)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-class Page:
-    def __init__(self, driver, url):
-        self.driver = driver
-        driver.get(url)
-        self.screen = driver.find_element(By.ID, 'screen')
-        self.settle()
-
-    def hook(self, call):
-        return self.driver.execute_script('return window.pickwell && window.pickwell.' + call)
-
-    def settle(self):
-        """Waits until the program waits for input with nothing pending, or has ended."""
-        WebDriverWait(self.driver, WAIT_SECONDS).until(
-            lambda _: self.hook('waiting()') or self.hook('exited()') is not None)
-
-    def do(self, action):
-        chain = ActionChains(self.driver)
-        if action[0] == 'key':
-            chain.key_down(BROWSER_KEYS[action[1]]).key_up(BROWSER_KEYS[action[1]])
-        elif action[0] == 'text':
-            chain.send_keys(action[1])
-        elif action[0] == 'alt':
-            chain.key_down(Keys.ALT).key_up(Keys.ALT)
-        else:
-            # The middle of the cell, as an offset from the middle of the screen.
-            _, col, row = action
-            box = self.screen.rect
-            x = (col - 0.5) * box['width'] / 80 - box['width'] / 2
-            y = (row - 0.5) * box['height'] / 25 - box['height'] / 2
-            chain.move_to_element_with_offset(self.screen, round(x), round(y)).click()
-        chain.perform()
-        self.settle()
-
-    def shown(self):
-        attributes = [''.join(f'{a:02x}' for a in row) for row in self.hook('attributes()')]
-        return self.hook('screen()'), attributes
-
-
-def chromium():
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for argument in ('--headless=new', '--disable-gpu', '--disable-dev-shm-usage',
-                     '--no-sandbox', '--window-size=1024,768'):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
 class PagesMatchTheHeadlessHost(unittest.TestCase):
