@@ -13,6 +13,7 @@ import sys
 import unittest
 
 from page_driver import Page, chromium, quiet_server
+from test_drawing import PageDrawing  # noqa: F401 (run with these tests)
 
 SITE = HEADLESS_SCREENS = None
 ROWS = 25
@@ -127,6 +128,7 @@ class PagesMatchTheHeadlessHost(unittest.TestCase):
 
 if __name__ == '__main__':
     SITE, HEADLESS_SCREENS = sys.argv[1], sys.argv[2]
+    PageDrawing.SITE = SITE
     result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
     failed = len(result.failures) + len(result.errors)
     print(f'{result.testsRun - failed} passed, {failed} failed')

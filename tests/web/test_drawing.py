@@ -1,0 +1,179 @@
+"""How the page draws the screen, read back from the canvas: the glyphs of the console font in the
+VGA colours, the pointer once the mouse has come, blinking text, the cursor in the program's
+shape, and no timer while nothing blinks."""
+import re
+import unittest
+
+from selenium.webdriver.support.ui import WebDriverWait
+
+from page_driver import WAIT_SECONDS, Page, chromium, quiet_server
+
+COLUMNS, ROWS = 80, 25
+
+# The canvas as one character per pixel: the hex digit of its VGA colour ('?' for any other).
+CANVAS_COLOURS = """
+const palette = ['000000', '0000aa', '00aa00', '00aaaa', 'aa0000', 'aa00aa', 'aa5500', 'aaaaaa',
+                 '555555', '5555ff', '55ff55', '55ffff', 'ff5555', 'ff55ff', 'ffff55', 'ffffff'];
+const canvas = document.getElementById('screen');
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const hex = v => v.toString(16).padStart(2, '0');
+let out = '';
+for (let i = 0; i < data.length; i += 4) {
+    const index = palette.indexOf(hex(data[i]) + hex(data[i + 1]) + hex(data[i + 2]));
+    out += index < 0 ? '?' : index.toString(16);
+}
+return out;
+"""
+
+# A page with the page script and no program: the test presents frames itself.
+BARE_PAGE = """
+const done = arguments[arguments.length - 1];
+document.body.innerHTML = '<canvas id="screen" width="640" height="400"></canvas><p id="status"></p>';
+window.activeTimers = 0;
+const setInterval_ = window.setInterval, clearInterval_ = window.clearInterval;
+window.setInterval = (...a) => { ++activeTimers; return setInterval_(...a); };
+window.clearInterval = id => { --activeTimers; clearInterval_(id); };
+const load = src => new Promise(resolve => {
+    const s = document.createElement('script');
+    s.src = src;
+    s.onload = resolve;
+    document.body.appendChild(s);
+});
+load('font.js').then(() => load('pickwell-page.js')).then(() => {
+    window.bare = pickwellModule(document.getElementById('screen'),
+                                 document.getElementById('status'), {}).pickwell;
+    bare.start(Array.from({length: 256}, (_, b) => b < 32 ? 32 : b));
+    done();
+});
+"""
+
+
+# The PC's glyphs of bytes 1-31, which Python's cp437 codec takes for control characters.
+LOW_GLYPHS = '☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼'
+
+
+def cp437_byte(c):
+    return LOW_GLYPHS.index(c) + 1 if c in LOW_GLYPHS else c.encode('cp437')[0]
+
+
+def font_rows(site):
+    """The 16 rows of each byte's glyph, from the page's font script."""
+    with open(f'{site}/font.js') as script:
+        numbers = re.search(r'\[([^\]]*)\]', script.read()).group(1)
+    return [int(n) for n in numbers.split(',') if n.strip()]
+
+
+def expected_canvas(font, codes, attributes, pointer=None):
+    """What the canvas shows for the bytes and attributes, the pointer's cell inverted."""
+    rows = []
+    for row in range(ROWS):
+        for y in range(16):
+            line = ''
+            for col in range(COLUMNS):
+                attr = attributes[row][col] ^ (0x77 if pointer == (col, row) else 0)
+                bits = font[codes[row][col] * 16 + y]
+                for x in range(8):
+                    line += '%x' % (attr & 15 if bits & (0x80 >> x) else (attr >> 4) & 7)
+            rows.append(line)
+    return ''.join(rows)
+
+
+class PageDrawing(unittest.TestCase):
+    SITE = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = quiet_server(cls.SITE)
+        cls.driver = chromium()
+        cls.font = font_rows(cls.SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+
+    def url(self, name):
+        return f'http://127.0.0.1:{self.server.server_port}/{name}'
+
+    def canvas(self):
+        return self.driver.execute_script(CANVAS_COLOURS)
+
+    def assert_canvas(self, expected):
+        shown = self.canvas()
+        if shown != expected:
+            first = next(i for i in range(len(shown)) if shown[i] != expected[i])
+            y, x = divmod(first, 640)
+            self.fail(f'the canvas differs first in cell {x // 8 + 1},{y // 16 + 1}')
+
+    def test_glyphs_colours_and_pointer(self):
+        page = Page(self.driver, self.url('fulltour.html'))
+        page.do(('text', ' '))  # the bar and the sample menu; the cursor is hidden
+        codes = [[cp437_byte(c) for c in line] for line in page.hook('screen()')]
+        attributes = page.hook('attributes()')
+        # The driver shows its pointer from the start, but it is drawn only once the mouse came.
+        self.assert_canvas(expected_canvas(self.font, codes, attributes))
+        page.do(('move', 17, 15))  # the h of "This menu is a sample."
+        self.assertEqual(page.hook('attributes()'), attributes, 'the hook shows no pointer')
+        self.assert_canvas(expected_canvas(self.font, codes, attributes, pointer=(16, 14)))
+
+    def cell(self, col, row):
+        shown = self.canvas()
+        return [shown[(row * 16 + y) * 640 + col * 8:(row * 16 + y) * 640 + col * 8 + 8]
+                for y in range(16)]
+
+    def present(self, cells, cursor, start, end):
+        """Presents a blank screen (blue on black) with `cells` {(col, row): (byte, attr)}."""
+        self.driver.execute_script("""
+            const [cells, cursor, start, end] = arguments;
+            const memory = new Uint8Array(4000);
+            for (let i = 0; i < 2000; ++i) { memory[2 * i] = 32; memory[2 * i + 1] = 0x01; }
+            for (const [col, row, ch, attr] of cells) {
+                memory[(row * 80 + col) * 2] = ch;
+                memory[(row * 80 + col) * 2 + 1] = attr;
+            }
+            bare.present(memory, cursor[0], cursor[1], start, end, -1, -1);
+        """, [[c, r, ch, a] for (c, r), (ch, a) in cells.items()], cursor, start, end)
+
+    def wait_for_cell(self, col, row, wanted, what):
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda _: self.cell(col, row) == wanted, what)
+
+    def test_blinking_text_and_the_cursor_shape(self):
+        self.driver.get(self.url('index.html'))
+        self.driver.execute_async_script(BARE_PAGE)
+        glyph = [''.join('f' if self.font[ord('A') * 16 + y] & (0x80 >> x) else '0'
+                         for x in range(8)) for y in range(16)]
+        blank = ['0' * 8] * 16
+        # White A blinking on black at 1,1; the underline cursor (lines 6-7 of 8) at 2,1.
+        self.present({(0, 0): (ord('A'), 0x8F), (1, 0): (32, 0x0F)}, (1, 0), 6, 7)
+        self.assertEqual(self.driver.execute_script('return activeTimers'), 1)
+        self.wait_for_cell(0, 0, blank, 'blinking text goes off')
+        self.wait_for_cell(0, 0, glyph, 'and comes back')
+        underline = ['0' * 8] * 12 + ['f' * 8] * 4
+        self.wait_for_cell(1, 0, underline, 'the cursor is on')
+        self.wait_for_cell(1, 0, blank, 'the cursor blinks')
+        # A block cursor covers the cell; with nothing blinking there is no timer at all.
+        self.present({}, (1, 0), 0, 7)
+        self.wait_for_cell(1, 0, ['1' * 8] * 16, 'a block cursor in the cell\'s colour')
+        self.present({(0, 0): (ord('A'), 0x0F)}, (1, 0), 0x20, 0)
+        self.assertEqual(self.driver.execute_script('return activeTimers'), 0)
+        self.assertEqual(self.cell(0, 0), glyph)
+        self.assertEqual(self.cell(1, 0), ['0' * 8] * 16)
+
+    def test_the_screen_grows_with_the_window_in_whole_pixels(self):
+        page = Page(self.driver, self.url('quicktour.html'))
+
+        def scale():
+            ratio = self.driver.execute_script('return window.devicePixelRatio')
+            box = page.screen.rect
+            return box['width'] * ratio / 640, box['height'] * ratio / 400
+
+        try:
+            # Windows with room for 1, 2 and 3 times the screen (less the browser's own bars).
+            for (width, height), wanted in (((800, 600), 1), ((1500, 1100), 2),
+                                            ((2200, 1500), 3)):
+                self.driver.set_window_size(width, height)
+                WebDriverWait(self.driver, WAIT_SECONDS).until(
+                    lambda _: scale() == (wanted, wanted), f'{wanted}x at {width}x{height}')
+        finally:
+            self.driver.set_window_size(1024, 768)
