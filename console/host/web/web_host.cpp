@@ -68,6 +68,8 @@ WebHost::WebHost(WebHostOptions options) : keyboard_(options.f10) {
 }
 
 void WebHost::present(const Frame& frame) {
+    // The page reads video memory as it is: 4000 bytes of character and attribute.
+    static_assert(sizeof(Cell) == 2);
     const VideoMemory& video = frame.video;
     const CursorShape shape = video.cursor_shape();
     pickwell_page_present(reinterpret_cast<const std::uint8_t*>(video.cells().data()),
