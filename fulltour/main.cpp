@@ -1,8 +1,6 @@
-#include <pickwell/install_host.h>
-#include <pickwell/terminal_host.h>
-
 #include "fulltour/fulltour.h"
 #include "programs/command_line.h"
+#include "programs/program_host.h"
 
 namespace {
 
@@ -23,8 +21,8 @@ constexpr programs::About kAbout{
 
 int main(int argc, char** argv) {
     if (programs::answer_help_or_version(argc, argv, kAbout)) return 0;
-    // F10 wakes the menu bar on every terminal, also on those that report ALT pressed alone.
-    pickwell::install_host(
-        pickwell::console::terminal::make_terminal_host({.f10 = pickwell::F10Policy::alt_always}));
+    // F10 wakes the menu bar on every terminal, also on those that report ALT pressed alone,
+    // and in the browser.
+    programs::install_host(pickwell::F10Policy::alt_always);
     return fulltour::main();
 }

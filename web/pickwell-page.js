@@ -1,14 +1,12 @@
 // The page around a program built with the web host: draws the screen that the host presents,
 // queues the page's keys and mouse for the host, and offers the test hook window.pickwell.
 // Load it after font.js and before the program's own script, which it configures as Module.
-// `options.f10` is the program's F10 policy: 'key' (the default), 'alt_where_unseen' (the same
-// here, where ALT alone is always seen) or 'alt_always'.
 'use strict';
 
 const PICKWELL_COLUMNS = 80;
 const PICKWELL_ROWS = 25;
 
-function pickwellModule(canvas, statusLine, options) {
+function pickwellModule(canvas, statusLine) {
     const cellWidth = 8, cellHeight = 16;
     const width = PICKWELL_COLUMNS * cellWidth, height = PICKWELL_ROWS * cellHeight;
     const palette = [
@@ -207,8 +205,6 @@ function pickwellModule(canvas, statusLine, options) {
             }
         },
         beep: beep,
-        // The numbers of F10Policy in include/pickwell/f10_policy.h.
-        f10Policy: Math.max(0, ['key', 'alt_where_unseen', 'alt_always'].indexOf(options.f10)),
     };
 
     // The test hook: the screen as video memory holds it, without the pointer.

@@ -1,10 +1,10 @@
-// Programs in a web page: the web host, with the options that the program's page asks for.
+// Programs in a web page: the web host, F10 the F10 key.
 #include "console/host/web/web_host.h"
 
 namespace pickwell::console {
 
 std::unique_ptr<Host> make_default_host() {
-    return std::make_unique<web::WebHost>(web::page_options());
+    return std::make_unique<web::WebHost>();
 }
 
 }  // namespace pickwell::console

@@ -41,7 +41,7 @@ const load = src => new Promise(resolve => {
 });
 load('font.js').then(() => load('pickwell-page.js')).then(() => {
     window.bare = pickwellModule(document.getElementById('screen'),
-                                 document.getElementById('status'), {}).pickwell;
+                                 document.getElementById('status')).pickwell;
     bare.start(Array.from({length: 256}, (_, b) => b < 32 ? 32 : b));
     done();
 });

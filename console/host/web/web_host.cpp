@@ -44,8 +44,6 @@ EM_JS(void, pickwell_page_wait, (int until_event), {
 
 EM_JS(void, pickwell_page_beep, (), { Module.pickwell.beep(); });
 
-EM_JS(int, pickwell_page_f10_policy, (), { return Module.pickwell.f10Policy; });
-
 namespace pickwell::console::web {
 namespace {
 
@@ -54,10 +52,6 @@ constexpr int kTextSize = 32;
 constexpr double kYieldEveryMs = 50;
 
 }  // namespace
-
-WebHostOptions page_options() {
-    return WebHostOptions{static_cast<F10Policy>(pickwell_page_f10_policy())};
-}
 
 WebHost::WebHost(WebHostOptions options) : keyboard_(options.f10) {
     std::array<std::uint32_t, 256> glyphs{};

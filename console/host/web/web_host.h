@@ -18,9 +18,6 @@ struct WebHostOptions {
     F10Policy f10 = F10Policy::key;
 };
 
-// What the page asks for (web/pickwell-page.js: fulltour's page asks for F10 as ALT always).
-WebHostOptions page_options();
-
 class WebHost : public Host {
   public:
     explicit WebHost(WebHostOptions options = {});

@@ -1,0 +1,13 @@
+#include <pickwell/install_host.h>
+
+#include "console/host/web/web_host.h"
+#include "programs/program_host.h"
+
+namespace programs {
+
+void install_host(pickwell::F10Policy f10) {
+    pickwell::install_host(std::make_unique<pickwell::console::web::WebHost>(
+        pickwell::console::web::WebHostOptions{f10}));
+}
+
+}  // namespace programs
