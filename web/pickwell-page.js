@@ -16,7 +16,7 @@ function pickwellModule(canvas, statusLine) {
         [255, 85, 85], [255, 85, 255], [255, 255, 85], [255, 255, 255],
     ];
     const pointerMask = 0x77;  // the driver's pointer inverts the colours of its cell
-    const blinkTickMs = 229;   // the cursor turns on or off each tick, blinking text each second
+    const blinkTickMs = 229;   // the cursor turns on or off each tick, blinking text every other
 
     const context = canvas.getContext('2d');
     const image = context.createImageData(width, height);
@@ -47,8 +47,8 @@ function pickwellModule(canvas, statusLine) {
         let attr = cells[i + 1];
         if (mouseSeen && pointer && pointer.col === col && pointer.row === row) attr ^= pointerMask;
         const background = palette[(attr >> 4) & 7];
+        const foreground = palette[attr & 15];
         const textHidden = (attr & 0x80) !== 0 && (blinkPhase & 2) !== 0;
-        const foreground = palette[textHidden ? (attr >> 4) & 7 : attr & 15];
         const cursorHere = cursorShown() && (blinkPhase & 1) === 0 && cursor.col === col &&
             cursor.row === row;
         // The cursor's lines are set in 8-line units; each covers two lines of the 16 here.
