@@ -53,6 +53,14 @@ class Page:
             chain.send_keys(action[1])
         elif action[0] == 'alt':
             chain.key_down(Keys.ALT).key_up(Keys.ALT)
+        elif action[0] == 'alt_then_blur':
+            # ALT pressed on the screen, released after the screen lost the focus (so the
+            # release goes elsewhere), then the screen gets the focus back.
+            chain.key_down(Keys.ALT).perform()
+            self.driver.execute_script('arguments[0].blur();', self.screen)
+            ActionChains(self.driver).key_up(Keys.ALT).perform()
+            chain = ActionChains(self.driver)
+            self.driver.execute_script('arguments[0].focus();', self.screen)
         else:
             kind, col, row = action
             chain.move_to_element_with_offset(self.screen, *self.offset_of(col, row))
