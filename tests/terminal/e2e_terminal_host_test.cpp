@@ -33,7 +33,7 @@ int ansi_colour(int bios) {
 using GlyphOf = char32_t (*)(std::uint8_t);
 
 char32_t unicode_glyph(std::uint8_t b) {
-    return pickwell::console::terminal::cp437_to_unicode(b);
+    return pickwell::console::cp437_to_unicode(b);
 }
 char32_t ascii_glyph(std::uint8_t b) {
     return static_cast<char32_t>(pickwell::console::terminal::ascii_stand_in(b));

@@ -100,7 +100,7 @@ TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
                 continue;
             }
             EXPECT_TRUE(picture.glyph(col, row) ==
-                        std::u32string(1, pickwell::console::terminal::cp437_to_unicode(cell.ch)));
+                        std::u32string(1, pickwell::console::cp437_to_unicode(cell.ch)));
             EXPECT_EQ(picture.glyph_fill(col, row), vga(cell.attr & 15));
         }
     }

@@ -1,19 +1,12 @@
-// Code page 437, the character set of the PC's text screen, and its Unicode glyphs.
+// ASCII stand-ins for the glyphs of code page 437, for terminals that cannot show UTF-8. The
+// glyphs themselves are the PC's (console/cp437.h).
 #pragma once
 
 #include <cstdint>
-#include <optional>
+
+#include "console/cp437.h"
 
 namespace pickwell::console::terminal {
-
-// The glyph that the PC shows for byte `b`, the control range included (27 is U+2190 '←',
-// 16 is U+25BA '►'); never a control code point. Byte 0 shows as a blank, U+0020.
-char32_t cp437_to_unicode(std::uint8_t b);
-
-// The byte whose glyph is `c`: the inverse of cp437_to_unicode for every byte but 0, whose
-// blank glyph is the space's (so U+0020 gives 32). Characters the code page lacks, and the
-// control code points themselves, have no byte.
-std::optional<std::uint8_t> unicode_to_cp437(char32_t c);
 
 // A printable ASCII character that resembles the glyph of `b`, for terminals that cannot show
 // UTF-8: box lines become + - |, shades become # and the like; never a control byte.

@@ -1,7 +1,7 @@
 #include "console/host/terminal/glyph_table.h"
 
 #include "console/host/terminal/cp437.h"
-#include "console/host/terminal/utf8.h"
+#include "console/utf8.h"
 
 namespace pickwell::console::terminal {
 namespace {

@@ -9,7 +9,7 @@
 #include "console/host/terminal/csi_params.h"
 #include "console/host/terminal/key_encodings.h"
 #include "console/host/terminal/key_stroke.h"
-#include "console/host/terminal/utf8.h"
+#include "console/utf8.h"
 
 namespace pickwell::console::terminal {
 namespace {

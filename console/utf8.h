@@ -1,10 +1,10 @@
-// UTF-8, the encoding of the terminal's text in a UTF-8 locale: both directions.
+// UTF-8: encoding and decoding, for the terminal's text and the menu library's strings.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace pickwell::console::terminal {
+namespace pickwell::console {
 
 // The UTF-8 encoding of a Unicode scalar value.
 std::string utf8_encode(char32_t c);
@@ -21,4 +21,4 @@ struct Utf8Decoded {
 // values above U+10FFFF are invalid.
 Utf8Decoded utf8_decode(std::string_view s);
 
-}  // namespace pickwell::console::terminal
+}  // namespace pickwell::console

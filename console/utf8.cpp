@@ -1,8 +1,8 @@
-#include "console/host/terminal/utf8.h"
+#include "console/utf8.h"
 
 #include <cstdint>
 
-namespace pickwell::console::terminal {
+namespace pickwell::console {
 
 std::string utf8_encode(char32_t c) {
     std::string out;
@@ -55,4 +55,4 @@ Utf8Decoded utf8_decode(std::string_view s) {
     return Utf8Decoded{length, value};
 }
 
-}  // namespace pickwell::console::terminal
+}  // namespace pickwell::console
