@@ -1,5 +1,6 @@
 // The program's main and the keyboard hook that lets the ALT key activate the menu bar.
 #include <pickwell/classic.h>
+#include <pickwell/keyboard_state.h>
 
 #include "fulltour/fulltour.h"
 
@@ -7,18 +8,10 @@ namespace fulltour {
 namespace {
 
 constexpr int kKeyboardVector = 9;
-constexpr int kAltFlag = 0x08;  // in the BIOS shift flags
 // A byte that no menu takes as a hotkey: the bar only shows its highlight for it.
 constexpr int kWakeUpByte = -1;
 
 interrupt_handler oldhandler = nullptr;
-
-int shift_flags() {
-    REGS regs{};
-    regs.h.ah = 0x02;
-    int86(0x16, &regs, &regs);
-    return regs.h.al;
-}
 
 void reset_mouse_driver() {
     REGS regs{};
@@ -28,10 +21,10 @@ void reset_mouse_driver() {
 
 }  // namespace
 
-// Runs before the keyboard BIOS has taken the event, so it sees the shift flags as they were
-// before it: the press of ALT itself does not trigger, its auto-repeat or release does.
+// Runs before the keyboard BIOS has taken the event: the press of ALT itself does not trigger,
+// its auto-repeat or release does.
 void newhandler() {
-    if ((shift_flags() & kAltFlag) != 0 && openedlist.Node_ptr->Previous == nullptr) {
+    if (pickwell::alt_key_held() && openedlist.Node_ptr->Previous == nullptr) {
         topactive = 1;
         ungetch(kWakeUpByte);  // does nothing while an earlier one still waits
     }

@@ -1,0 +1,95 @@
+/// @file
+/// A menu bar along the top row with a pull-down under each title.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pickwell/menu_item.h>
+
+#pragma GCC visibility push(default)
+
+namespace pickwell {
+
+/// A title on the bar and the pull-down that it opens.
+struct PullDown {
+    /// UTF-8; shown with one blank on either side.
+    std::string title;
+    /// The letter that opens the pull-down with ALT held, and while the bar is active alone;
+    /// 0 takes the first ASCII letter or digit of `title`.
+    char32_t hotkey = 0;
+    /// The pull-down's items; an item with a submenu opens a further pull-down beside it.
+    std::vector<MenuItem> items;
+};
+
+/// How a menu bar looks.
+struct BarStyle {
+    /// The bar's colours (its border colour is not used).
+    ColorScheme colors = {};
+    /// How its pull-downs look.
+    MenuStyle pulldowns = {};
+};
+
+/// A key that the bar read while it was not active and left to the program.
+struct Key {
+    /// The character, or 0 for an extended key (a function key, an arrow, ALT with a key).
+    std::uint8_t character = 0;
+    /// The scan code of an extended key; 0 otherwise.
+    std::uint8_t scan = 0;
+};
+
+/// A menu bar on row 1 whose titles open pull-downs, and deeper pull-downs from items with a
+/// submenu: a dialogue of open menus, the innermost of which takes the keys.
+///
+/// The bar becomes active with ALT pressed and released alone (where the terminal reports
+/// it), with F10, with ALT and a title's hotkey (which opens that pull-down at once), or with a
+/// left click on a title. While it is active: a hotkey or Enter chooses in the innermost menu,
+/// Up and Down move in a pull-down and Down opens the highlighted title's; Left and Right move
+/// along the bar, also from an open pull-down to its neighbour's; Esc closes the innermost
+/// pull-down or leaves the bar; F10 leaves the bar. A left click chooses any item on the bar or
+/// in an open pull-down, closing what lies above it; a click elsewhere closes every pull-down.
+/// Choosing an item closes every pull-down, leaves the bar and calls the item's action.
+class MenuBar {
+  public:
+    /// A bar with the titles in order from the left. Throws pickwell::MenuError when any of
+    /// its menus could never open (see pickwell::PopupMenu) or the titles do not fit on a row.
+    explicit MenuBar(std::vector<PullDown> pulldowns, const BarStyle& style = {});
+    ~MenuBar();
+    MenuBar(const MenuBar&) = delete;
+    MenuBar& operator=(const MenuBar&) = delete;
+
+    /// Draws the bar on row 1, saving what was there.
+    void show();
+    /// Closes every pull-down and takes the bar away, putting back what was under it.
+    void hide();
+
+    /// Waits for one key or left click and acts on it as the class describes. Returns the key
+    /// when the bar was not active and did not take it; nothing otherwise.
+    std::optional<Key> handle_next();
+    /// Shows the bar and calls handle_next() until an action calls stop(); keys that the bar
+    /// leaves go to `unused_key` when it is given.
+    void run(const std::function<void(Key)>& unused_key = {});
+    /// Makes run() return once the present event has been handled.
+    void stop();
+
+    /// Whether the bar is active: its highlight shown, a pull-down possibly open.
+    bool active() const;
+    /// The number of menus open above the bar: 0 with no pull-down.
+    std::size_t open_pulldowns() const;
+    /// Lets the item at `path` be chosen or not: the index of the pull-down, then the index of
+    /// the item in it, then (for submenus) in each deeper one.
+    void enable(const std::vector<std::size_t>& path, bool enabled);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pickwell
+
+#pragma GCC visibility pop

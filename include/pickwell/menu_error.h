@@ -1,0 +1,38 @@
+/// @file
+/// Why a menu cannot be built or opened.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#pragma GCC visibility push(default)
+
+namespace pickwell {
+
+/// The reasons for a pickwell::MenuError.
+enum class MenuProblem {
+    no_items,          ///< the menu has no item, or only dividers
+    off_screen,        ///< the menu and its shadow would not fit on the 80x25 screen
+    light_background,  ///< the background or bar colour is not a background colour
+    no_hotkey,         ///< an item has no hotkey and its text no letter or digit to take
+    hotkey_not_shown,  ///< a hotkey is not a character of the screen, or is reserved
+    duplicate_hotkey,  ///< two items of one menu have the same hotkey (letter case ignored)
+};
+
+/// Thrown when a menu cannot be built or opened, with a message that names the problem and
+/// the menu or item concerned. A menu never silently stays closed.
+class MenuError : public std::runtime_error {
+  public:
+    /// An error for `problem`; `what()` gives `message`.
+    MenuError(MenuProblem problem, const std::string& message)
+        : std::runtime_error(message), problem_(problem) {}
+    /// What is wrong, for a program that reacts to it.
+    MenuProblem problem() const noexcept { return problem_; }
+
+  private:
+    MenuProblem problem_;
+};
+
+}  // namespace pickwell
+
+#pragma GCC visibility pop

@@ -1,0 +1,66 @@
+/// @file
+/// The entries of a menu and how a menu looks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <pickwell/color.h>
+
+#pragma GCC visibility push(default)
+
+namespace pickwell {
+
+/// What an item does when it is chosen. It may carry any state, e.g. a lambda that captures
+/// the program's objects by reference.
+using Action = std::function<void()>;
+
+/// One entry of a menu: a line of a pop-up or pull-down, or a title of a menu bar's
+/// pull-down (see pickwell::PullDown).
+struct MenuItem {
+    /// UTF-8; shown with one blank on either side.
+    std::string text;
+    /// The key that chooses the item, and whose first occurrence in `text` is drawn in the
+    /// hotkey colour; letters match either case. 0 takes the first ASCII letter or digit of
+    /// `text`.
+    char32_t hotkey = 0;
+    /// Called when the item is chosen, after the menus have closed. May be empty.
+    Action action = {};
+    /// Whether the item can be chosen; one that cannot is shown in the inactive colour.
+    bool enabled = true;
+    /// Items of a further pull-down that the item opens beside its menu instead of acting.
+    std::vector<MenuItem> submenu = {};
+    /// Whether the item is a line across the menu between groups of items instead, never
+    /// chosen; only pop-ups and pull-downs have them.
+    bool line = false;
+
+    /// A divider: an item that is a line.
+    static MenuItem divider();
+    /// Whether this item is a divider.
+    bool is_divider() const { return line; }
+};
+
+/// The frame of a menu.
+enum class Border {
+    none,         ///< no frame: a blank margin
+    single_line,  ///< single lines
+    double_line,  ///< double lines
+};
+
+/// How a pop-up or pull-down looks.
+struct MenuStyle {
+    /// The menu's colours.
+    ColorScheme colors = {};
+    /// The frame, drawn in the margin; none when the margin is 0.
+    Border border = Border::single_line;
+    /// 0, 1 or 2 columns between the menu's edge and its items (one row above and below
+    /// unless 0).
+    int margin = 2;
+    /// A shadow two columns to the right and one row below the menu.
+    bool shadow = true;
+};
+
+}  // namespace pickwell
+
+#pragma GCC visibility pop

@@ -1,0 +1,15 @@
+/// @file
+/// The modern menu layer: UTF-8 text, named colours, items whose actions carry state, pop-up
+/// menus and a menu bar with pull-downs, and errors that say why a menu cannot open.
+///
+/// It declares only names in namespace pickwell and includes none of the classic headers, so
+/// it can follow headers that define macros such as TRUE, FALSE, ON, OFF, getch() or clear().
+/// A program chooses its host with `<pickwell/install_host.h>` as any other.
+#pragma once
+
+#include <pickwell/color.h>
+#include <pickwell/menu_bar.h>
+#include <pickwell/menu_error.h>
+#include <pickwell/menu_item.h>
+#include <pickwell/popup_menu.h>
+#include <pickwell/text.h>

@@ -1,0 +1,59 @@
+/// @file
+/// A menu that pops up over the screen, lets the user choose one item and goes away again.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <pickwell/menu_item.h>
+
+#pragma GCC visibility push(default)
+
+namespace pickwell {
+
+/// A screen cell: column 1-80, row 1-25.
+struct Cell {
+    int column = 1;  ///< 1 is the leftmost column
+    int row = 1;     ///< 1 is the top row
+};
+
+/// A vertical menu at a fixed place. While it is open the user chooses with Up, Down and
+/// Enter, a hotkey or a left click, or leaves it with Esc; the screen under it and its shadow
+/// comes back when it closes.
+class PopupMenu {
+  public:
+    /// A menu whose top left corner is `corner`. Throws pickwell::MenuError when it could
+    /// never open: no items, an item without a usable hotkey, two items with one hotkey, a
+    /// light background colour, or too close to the screen's edge.
+    PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style = {});
+    ~PopupMenu();
+    PopupMenu(PopupMenu&&) noexcept;
+    PopupMenu& operator=(PopupMenu&&) noexcept;
+
+    /// Opens the menu, waits until the user chooses an item or presses Esc, closes the menu
+    /// and then calls the chosen item's action. Returns the index of the chosen item in the
+    /// list given to the constructor, or nothing after Esc. A chosen item with a submenu pops
+    /// that up beside it and returns once the submenu has been answered.
+    std::optional<std::size_t> choose();
+
+    /// Lets the item at `index` be chosen or not, shown in the inactive colour when not.
+    void enable(std::size_t index, bool enabled);
+    /// Whether the item at `index` can be chosen.
+    bool enabled(std::size_t index) const;
+    /// The item under the highlight bar when the menu opens next; the last one chosen.
+    std::size_t highlighted() const;
+    /// The number of cells across the menu, margin and frame included, without the shadow.
+    int width() const;
+    /// The number of rows of the menu, without the shadow.
+    int height() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pickwell
+
+#pragma GCC visibility pop

@@ -1,0 +1,268 @@
+#include <pickwell/menu_bar.h>
+
+#include <pickwell/conio.h>
+#include <pickwell/interrupts.h>
+#include <pickwell/keyboard_layout.h>
+#include <pickwell/keyboard_state.h>
+#include <pickwell/menu_error.h>
+#include <pickwell/mouse.h>
+#include <pickwell/scan_codes.h>
+
+#include "library/modern/menu_panel.h"
+
+namespace pickwell {
+
+namespace {
+
+constexpr int kKeyboardVector = 9;
+// What the ALT hook puts in front of the keys to wake the bar; a key may give it too, which
+// the hook's flag tells apart.
+constexpr int kWakeUpByte = 0xFF;
+
+std::vector<MenuItem> titles_of(const std::vector<PullDown>& pulldowns) {
+    std::vector<MenuItem> titles;
+    for (const PullDown& p : pulldowns)
+        titles.push_back(MenuItem{p.title, p.hotkey});
+    return titles;
+}
+
+MenuStyle bar_look(const BarStyle& style) {
+    MenuStyle look;
+    look.colors = style.colors;
+    look.border = Border::none;
+    look.margin = 0;
+    look.shadow = false;
+    return look;
+}
+
+// The scan code of the key that types ASCII `byte`, or 0.
+std::uint8_t scan_of(unsigned char byte) {
+    const auto key = console::key_for_ascii(byte);
+    return key ? key->scan : 0;
+}
+
+// The bar and its open pull-downs, and what a key or click does to them.
+struct BarState {
+    modern::Panel bar;
+    std::vector<std::unique_ptr<modern::Panel>> pulldowns;
+    std::vector<modern::Panel*> open;  // the open pull-downs, innermost last
+    bool active = false;
+    bool stopping = false;
+    bool alt_seen = false;  // set by the hook for the wake-up byte it puts in front
+
+    BarState(const std::vector<PullDown>& list, const BarStyle& style)
+        : bar(Cell{1, 1}, titles_of(list), HORZ, bar_look(style), modern::Panel::Placement::exact,
+              "the menu bar") {
+        for (std::size_t k = 0; k < list.size(); ++k)
+            pulldowns.push_back(std::make_unique<modern::Panel>(
+                Cell{bar.item_column(k), 2}, list[k].items, VERT, style.pulldowns,
+                modern::Panel::Placement::keep_on_screen,
+                "the pull-down \"" + list[k].title + "\""));
+        for (const auto& pulldown : pulldowns)
+            pulldown->report_arrows();
+    }
+
+    modern::Panel& innermost() { return open.empty() ? bar : *open.back(); }
+
+    void activate() {
+        if (active) return;
+        active = true;
+        bar.highlight(bar.highlighted());
+    }
+
+    void close_above(std::size_t depth) {
+        while (open.size() > depth) {
+            open.back()->close();
+            open.pop_back();
+        }
+    }
+
+    void leave() {
+        close_above(0);
+        if (bar.is_open()) bar.unhighlight();
+        active = false;
+    }
+
+    void push(modern::Panel& panel) {
+        panel.open();
+        open.push_back(&panel);
+    }
+
+    void open_pulldown(std::size_t k) {
+        close_above(0);
+        active = true;
+        bar.highlight(k);
+        push(*pulldowns[k]);
+    }
+
+    // Item k of the menu `depth` levels up (0 the bar) was chosen.
+    void chosen(std::size_t depth, std::size_t k) {
+        if (depth == 0) return open_pulldown(k);
+        modern::Panel& panel = *open[depth - 1];
+        close_above(depth);
+        if (modern::Panel* sub = panel.submenu(k)) return push(*sub);
+        const Action action = panel.item(k).action;
+        leave();
+        if (action) action();
+    }
+
+    // The innermost menu answered a key with `result`.
+    void answered(char result) {
+        const std::size_t depth = open.size();
+        if (result == 0) return;
+        if (result == selection_result::kEsc) {
+            if (depth == 0) return leave();
+            return close_above(depth - 1);
+        }
+        if (result == selection_result::kLeftArrow || result == selection_result::kRightArrow) {
+            const bool right = result == selection_result::kRightArrow;
+            if (!right && depth > 1) return close_above(depth - 1);
+            const std::size_t n = pulldowns.size();
+            return open_pulldown((bar.highlighted() + (right ? 1 : n - 1)) % n);
+        }
+        chosen(depth, innermost().highlighted());
+    }
+
+    std::optional<Key> extended_key(std::uint8_t scan) {
+        if (scan == console::scan::kF10) {
+            if (active)
+                leave();
+            else
+                activate();
+            return std::nullopt;
+        }
+        for (std::size_t k = 0; k < pulldowns.size(); ++k) {
+            const auto hotkey = static_cast<unsigned char>(bar.engine().i_list[k].hotkey);
+            // A letter's key with no character is that letter with ALT held.
+            if (scan != 0 && scan_of(hotkey) == scan) {
+                open_pulldown(k);
+                return std::nullopt;
+            }
+        }
+        if (!active) return Key{0, scan};
+        if (open.empty() && scan == console::scan::kDown) {
+            open_pulldown(bar.highlighted());
+            return std::nullopt;
+        }
+        ungetch(scan);  // the menu reads the second byte itself
+        answered(innermost().engine().getoption('\0'));
+        return std::nullopt;
+    }
+
+    std::optional<Key> key(int byte) {
+        if (byte == kWakeUpByte && alt_seen) {
+            alt_seen = false;
+            activate();
+            return std::nullopt;
+        }
+        if (byte == 0) return extended_key(static_cast<std::uint8_t>(getch()));
+        if (!active) return Key{static_cast<std::uint8_t>(byte), 0};
+        answered(innermost().engine().getoption(static_cast<char>(byte)));
+        return std::nullopt;
+    }
+
+    // A left press at driver position (x, y): the innermost menu under it takes it.
+    void click(int x, int y) {
+        for (std::size_t depth = open.size() + 1; depth-- > 0;) {
+            modern::Panel& panel = depth == 0 ? bar : *open[depth - 1];
+            if (!panel.under_pointer(x, y)) continue;
+            close_above(depth);
+            if (panel.engine().getoption(x, y) != 0) chosen(depth, panel.highlighted());
+            return;
+        }
+        leave();
+    }
+};
+
+// The bar waiting for input, which the ALT hook wakes; null while none waits.
+BarState* waiting = nullptr;
+interrupt_handler chained = nullptr;
+
+void alt_hook() {
+    if (waiting != nullptr && !waiting->active && alt_key_held()) {
+        waiting->alt_seen = ungetch(kWakeUpByte) == kWakeUpByte || waiting->alt_seen;
+    }
+    chained();
+}
+
+// Puts the ALT hook in front of the keyboard BIOS while a bar waits for input.
+class AltHook {
+  public:
+    explicit AltHook(BarState& bar) {
+        waiting = &bar;
+        chained = getvect(kKeyboardVector);
+        setvect(kKeyboardVector, alt_hook);
+    }
+    ~AltHook() {
+        setvect(kKeyboardVector, chained);
+        waiting = nullptr;
+    }
+    AltHook(const AltHook&) = delete;
+    AltHook& operator=(const AltHook&) = delete;
+};
+
+}  // namespace
+
+struct MenuBar::Impl : BarState {
+    using BarState::BarState;
+};
+
+MenuBar::MenuBar(std::vector<PullDown> pulldowns, const BarStyle& style)
+    : impl_(std::make_unique<Impl>(pulldowns, style)) {}
+
+MenuBar::~MenuBar() {
+    hide();
+}
+
+void MenuBar::show() {
+    impl_->bar.open();
+}
+
+void MenuBar::hide() {
+    impl_->leave();
+    impl_->bar.close();
+}
+
+std::optional<Key> MenuBar::handle_next() {
+    show();
+    AltHook hook(*impl_);
+    for (;;) {
+        if (kbhit()) return impl_->key(getch());
+        if (mouse.TimesPressed(LEFT) != 0) {
+            impl_->click(mouse.x(), mouse.y());
+            return std::nullopt;
+        }
+    }
+}
+
+void MenuBar::run(const std::function<void(Key)>& unused_key) {
+    impl_->stopping = false;
+    while (!impl_->stopping) {
+        const std::optional<Key> key = handle_next();
+        if (key && unused_key) unused_key(*key);
+    }
+}
+
+void MenuBar::stop() {
+    impl_->stopping = true;
+}
+
+bool MenuBar::active() const {
+    return impl_->active;
+}
+
+std::size_t MenuBar::open_pulldowns() const {
+    return impl_->open.size();
+}
+
+void MenuBar::enable(const std::vector<std::size_t>& path, bool enabled) {
+    if (path.size() < 2) throw std::out_of_range("an item's path names a pull-down and an item");
+    modern::Panel* panel = impl_->pulldowns.at(path[0]).get();
+    for (std::size_t level = 1; level + 1 < path.size(); ++level) {
+        panel = panel->submenu(path[level]);
+        if (panel == nullptr) throw std::out_of_range("an item on the path has no submenu");
+    }
+    panel->enable(path.back(), enabled);
+}
+
+}  // namespace pickwell

@@ -1,0 +1,201 @@
+#include "library/modern/menu_panel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include <pickwell/conio.h>
+#include <pickwell/menu_error.h>
+#include <pickwell/text.h>
+
+#include "console/cp437.h"
+#include "library/menu_geometry.h"
+
+namespace pickwell::modern {
+
+namespace {
+
+constexpr char kDividerHotkey = '-';
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+int number(Color c) {
+    return static_cast<int>(c);
+}
+
+unsigned char folded(unsigned char byte) {
+    return geometry::fold(byte);
+}
+
+// Bytes that the selection itself answers with or reads as a command: a hotkey equal to one
+// could never be told apart from it.
+bool reserved_hotkey(unsigned char byte, Orientation orientation) {
+    const auto result = [](char c) { return static_cast<unsigned char>(c); };
+    return byte == 13 || byte == result(selection_result::kEsc) ||
+           byte == result(selection_result::kLeftArrow) ||
+           byte == result(selection_result::kRightArrow) ||
+           (orientation == VERT && byte == kDividerHotkey);
+}
+
+// The hotkey byte of an item whose screen text is `cells`: the given hotkey in the case in which
+// the text has it (so that its letter is drawn), or the text's first ASCII letter or digit.
+unsigned char hotkey_byte(const MenuItem& it, const std::string& cells, Orientation orientation,
+                          const std::string& menu_name) {
+    const std::string where = " of item " + quoted(it.text) + " in " + menu_name;
+    if (it.hotkey == 0) {
+        for (const char c : cells)
+            if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+                return static_cast<unsigned char>(c);
+        throw MenuError(MenuProblem::no_hotkey,
+                        "no hotkey" + where + ": its text has no letter or digit to take");
+    }
+    const auto byte = console::unicode_to_cp437(it.hotkey);
+    if (!byte || reserved_hotkey(*byte, orientation))
+        throw MenuError(MenuProblem::hotkey_not_shown,
+                        "the hotkey" + where + " is not a character that a key can choose");
+    for (const char c : cells)
+        if (folded(static_cast<unsigned char>(c)) == folded(*byte))
+            return static_cast<unsigned char>(c);
+    return *byte;
+}
+
+void check_colors(const ColorScheme& colors, const std::string& menu_name) {
+    if (!is_background_color(colors.background) || !is_background_color(colors.bar))
+        throw MenuError(MenuProblem::light_background,
+                        "the background and bar colours of " + menu_name +
+                            " must be among the first eight colours (black to light_gray)");
+}
+
+std::string span(int from, int to) {
+    return std::to_string(from) + "-" + std::to_string(to);
+}
+
+}  // namespace
+
+Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orientation,
+             const MenuStyle& style, Placement placement, const std::string& name)
+    : items_(items) {
+    bool any_item = false;
+    for (const MenuItem& it : items_)
+        any_item = any_item || !it.is_divider();
+    if (!any_item) throw MenuError(MenuProblem::no_items, name + " has no items to choose");
+    if (style.margin < 0 || style.margin > 2)
+        throw MenuError(MenuProblem::off_screen, "the margin of " + name + " is " +
+                                                     std::to_string(style.margin) +
+                                                     "; it must be 0, 1 or 2 columns");
+    check_colors(style.colors, name);
+
+    names_.reserve(items_.size());
+    table_.reserve(items_.size());
+    for (const MenuItem& it : items_) {
+        if (it.is_divider() && orientation == VERT) {
+            names_.emplace_back("-");
+            table_.push_back(pickwell::item{nullptr, kDividerHotkey, TRUE});
+            continue;
+        }
+        const std::string cells = to_screen_text(it.text);
+        const unsigned char hotkey = hotkey_byte(it, cells, orientation, name);
+        for (const pickwell::item& earlier : table_)
+            if (folded(static_cast<unsigned char>(earlier.hotkey)) == folded(hotkey))
+                throw MenuError(MenuProblem::duplicate_hotkey,
+                                "two items of " + name + " have the hotkey '" +
+                                    from_screen_text(std::string(1, static_cast<char>(hotkey))) +
+                                    "'; the second, " + quoted(it.text) + ", could not be chosen");
+        // A vertical menu shows its names as they are, a horizontal one puts blanks around them.
+        names_.push_back(orientation == VERT ? " " + cells + " " : cells);
+        table_.push_back(
+            pickwell::item{nullptr, static_cast<char>(hotkey), it.enabled ? TRUE : FALSE});
+    }
+    for (std::size_t k = 0; k < table_.size(); ++k)
+        table_[k].name = names_[k].c_str();
+
+    menu_ = std::make_unique<txmenu>(corner.column, corner.row, static_cast<int>(table_.size()),
+                                     table_.data(), orientation, nullptr);
+    const ColorScheme& c = style.colors;
+    menu_->setcolors(number(c.text), number(c.border), number(c.background), number(c.hotkey),
+                     number(c.bar), number(c.inactive_text));
+    menu_->setborderstyle(static_cast<int>(style.border));
+    menu_->setborderwidth(style.margin);
+    menu_->shadow = style.shadow ? ON : OFF;
+    menu_->initialize();
+    for (std::size_t k = 0; k < items_.size(); ++k)
+        if (!items_[k].enabled) menu_->makeinactive(table_[k].hotkey);
+
+    if (placement == Placement::keep_on_screen) {
+        text_info screen{};
+        gettextinfo(&screen);
+        const geometry::Rect saved = geometry::saved_area(*menu_);
+        const int dx = std::min(0, screen.screenwidth - saved.right);
+        const int dy = std::min(0, screen.screenheight - saved.bottom);
+        const int shift_x = std::max(dx, 1 - menu_->left);
+        const int shift_y = std::max(dy, 1 - menu_->top);
+        menu_->left += shift_x;
+        menu_->right += shift_x;
+        menu_->top += shift_y;
+        menu_->bottom += shift_y;
+    }
+    if (!geometry::saved_area_fits(*menu_)) {
+        const geometry::Rect saved = geometry::saved_area(*menu_);
+        throw MenuError(MenuProblem::off_screen,
+                        name + " at column " + std::to_string(menu_->left) + ", row " +
+                            std::to_string(menu_->top) + " would leave the 80x25 screen: with " +
+                            "its shadow it needs columns " + span(saved.left, saved.right) +
+                            " and rows " + span(saved.top, saved.bottom));
+    }
+
+    submenus_.resize(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        if (items_[k].submenu.empty()) continue;
+        // Beside the item, overlapping the menu's right edge by its margin.
+        const Cell beside{menu_->right - 1, item_row(k)};
+        submenus_[k] = std::make_unique<Panel>(beside, items_[k].submenu, VERT, style,
+                                               Placement::keep_on_screen,
+                                               "the submenu of " + quoted(items_[k].text));
+    }
+}
+
+void Panel::report_arrows() {
+    menu_->setlr_arrows(ON);
+    for (const auto& sub : submenus_)
+        if (sub) sub->report_arrows();
+}
+
+void Panel::open() {
+    menu_->open();
+    if (!is_open())
+        throw MenuError(MenuProblem::off_screen, "a menu did not fit on the screen as it is now");
+}
+
+void Panel::highlight(std::size_t k) {
+    const char old = menu_->getcurrentpos();
+    menu_->current_pos = static_cast<int>(k);
+    menu_->refresh(old, menu_->getcurrentpos());
+}
+
+void Panel::unhighlight() {
+    menu_->refresh(menu_->getcurrentpos(), 0);
+}
+
+void Panel::enable(std::size_t k, bool enabled) {
+    items_.at(k).enabled = enabled;
+    if (enabled)
+        menu_->makeactive(table_[k].hotkey);
+    else
+        menu_->makeinactive(table_[k].hotkey);
+}
+
+int Panel::item_column(std::size_t k) const {
+    return menu_->left + geometry::item_start(*menu_, static_cast<int>(k)) - 1;
+}
+
+int Panel::item_row(std::size_t k) const {
+    return geometry::item_area(*menu_).top + static_cast<int>(k);
+}
+
+bool Panel::under_pointer(int x, int y) const {
+    return geometry::in_pointer_area(*menu_, x, y);
+}
+
+}  // namespace pickwell::modern

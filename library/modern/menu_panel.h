@@ -1,0 +1,67 @@
+// One menu of the modern layer on the classic engine: the UTF-8 items converted to a table of
+// screen text with checked hotkeys, the txmenu drawn from it, and the panels of the items'
+// submenus. Internal to the library.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pickwell/menu_item.h>
+#include <pickwell/popup_menu.h>
+#include <pickwell/txmenu.h>
+
+namespace pickwell::modern {
+
+class Panel {
+  public:
+    // How the corner is taken: as given, failing when the menu would leave the screen, or moved
+    // left and up as far as it takes to fit.
+    enum class Placement { exact, keep_on_screen };
+
+    // Throws MenuError when the menu could never open; `name` says which menu in the message.
+    Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orientation,
+          const MenuStyle& style, Placement placement, const std::string& name);
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    txmenu& engine() { return *menu_; }
+    const txmenu& engine() const { return *menu_; }
+    const MenuItem& item(std::size_t k) const { return items_[k]; }
+    std::size_t size() const { return items_.size(); }
+    // The panel of item k's submenu; null when it has none.
+    Panel* submenu(std::size_t k) { return submenus_[k].get(); }
+
+    // Makes Left and Right end a key's selection here and in every submenu.
+    void report_arrows();
+    // Opens the menu; throws MenuError if it stays closed.
+    void open();
+    void close() { menu_->close(); }
+    bool is_open() const { return menu_->opened != FALSE; }
+
+    // The item under the highlight bar.
+    std::size_t highlighted() const { return static_cast<std::size_t>(menu_->current_pos); }
+    // Puts the bar on item k, redrawing it when the menu is open.
+    void highlight(std::size_t k);
+    // Takes the bar off an open menu's items without moving it.
+    void unhighlight();
+    void enable(std::size_t k, bool enabled);
+    bool enabled(std::size_t k) const { return items_.at(k).enabled; }
+
+    // The screen column where item k of a horizontal menu begins, and the screen row of item k
+    // of a vertical one.
+    int item_column(std::size_t k) const;
+    int item_row(std::size_t k) const;
+    // Whether a left press at driver position (x, y) aims at the menu.
+    bool under_pointer(int x, int y) const;
+
+  private:
+    std::vector<MenuItem> items_;
+    std::vector<std::string> names_;  // the screen text that the table points to
+    std::vector<pickwell::item> table_;
+    std::unique_ptr<txmenu> menu_;
+    std::vector<std::unique_ptr<Panel>> submenus_;
+};
+
+}  // namespace pickwell::modern
