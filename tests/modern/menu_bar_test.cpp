@@ -1,0 +1,160 @@
+#include <pickwell/menu_bar.h>
+
+#include <pickwell/scan_codes.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/library/fixture.h"
+
+namespace {
+
+namespace keys = pickwell::console::keys;
+namespace clicks = pickwell::console::clicks;
+using library_tests::join;
+using library_tests::text_at;
+
+// The bar " File  Edit  Help " on row 1: File at column 1, Edit at 7, Help at 13. Each pull-down
+// opens under its title, its frame one column in and its first item on row 3, two columns in.
+class MenuBarTest : public library_tests::MenuTest {
+  protected:
+    std::vector<std::string> log;  // what the actions did, in order
+    pickwell::Action note(const std::string& what) {
+        return [this, what] { log.push_back(what); };
+    }
+    pickwell::MenuBar bar{{
+        {"File",
+         0,
+         {{"Open", 0, note("open")},
+          {"Recent",
+           0,
+           {},
+           true,
+           {{"first.txt", 0, note("first")}, {"second.txt", 0, note("second")}}},
+          pickwell::MenuItem::divider(),
+          {"Quit", 0,
+           [this] {
+               log.push_back("quit");
+               bar.stop();
+           }}}},
+        {"Edit", 0, {{"Copy", 0, note("copy")}, {"Paste", 0, note("paste")}}},
+        {"Help", 0, {{"About", 0, note("about")}}},
+    }};
+
+    // Hands every scripted event to the bar.
+    void handle_all() {
+        while (!host().script_finished() || kbhit())
+            bar.handle_next();
+    }
+};
+
+TEST_F(MenuBarTest, ShowsTheTitlesAndTakesNoKeysUntilActive) {
+    script(keys::text("e"));
+    const auto key = bar.handle_next();
+    EXPECT_EQ(text_at(1, 1, 18), " File  Edit  Help ");
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->character, 'e');
+    EXPECT_FALSE(bar.active());
+}
+
+struct Activation {
+    const char* name;
+    std::vector<pickwell::console::InputEvent> events;
+    std::size_t open_pulldowns;
+};
+
+class ActivationTest : public MenuBarTest, public testing::WithParamInterface<Activation> {};
+
+TEST_P(ActivationTest, WakesTheBar) {
+    script(GetParam().events);
+    handle_all();
+    EXPECT_TRUE(bar.active());
+    EXPECT_EQ(bar.open_pulldowns(), GetParam().open_pulldowns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ActivationTest,
+    testing::Values(Activation{"alt_alone", keys::alt_tap(), 0},
+                    Activation{"f10", keys::stroke(pickwell::console::scan::kF10), 0},
+                    Activation{"alt_with_letter", keys::alt_with('e'), 1},
+                    Activation{"click_on_title", clicks::at(9, 1), 1}),
+    [](const testing::TestParamInfo<Activation>& info) { return std::string(info.param.name); });
+
+TEST_F(MenuBarTest, AltWithALetterOpensThatPulldown) {
+    script(keys::alt_with('h'));
+    handle_all();
+    EXPECT_EQ(text_at(3, 15, 21), " About ");
+}
+
+TEST_F(MenuBarTest, LeftAndRightMoveToTheNeighbouringPulldownWithWrapAround) {
+    script(join({keys::alt_with('f'), keys::left()}));
+    handle_all();
+    EXPECT_EQ(text_at(3, 15, 21), " About ");
+    script(keys::right());
+    handle_all();
+    EXPECT_EQ(text_at(3, 3, 8), " Open ");
+    EXPECT_EQ(bar.open_pulldowns(), 1u);
+}
+
+TEST_F(MenuBarTest, ASubmenuOpensOnTopAndEscClosesOnlyIt) {
+    script(join({keys::alt_with('f'), keys::text("r")}));
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 2u);
+    script(keys::esc());
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 1u);
+    script(keys::esc());
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 0u);
+    EXPECT_TRUE(bar.active());
+    script(keys::esc());
+    handle_all();
+    EXPECT_FALSE(bar.active());
+}
+
+TEST_F(MenuBarTest, TheChoiceGoesToTheItemsActionOnceTheMenusAreClosed) {
+    script(join({keys::alt_with('f'), keys::text("r"), keys::down(), keys::enter()}));
+    handle_all();
+    EXPECT_EQ(log, std::vector<std::string>{"second"});
+    EXPECT_EQ(bar.open_pulldowns(), 0u);
+    EXPECT_FALSE(bar.active());
+}
+
+TEST_F(MenuBarTest, AClickClosesWhatLiesAboveTheMenuItHits) {
+    script(join({keys::alt_with('f'), keys::text("r")}));
+    handle_all();
+    script(clicks::at(3, 3));  // Open, in File, under the submenu's level
+    handle_all();
+    EXPECT_EQ(log, std::vector<std::string>{"open"});
+    script(join({keys::alt_with('f'), keys::text("r"), clicks::at(8, 1)}));
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 1u);
+    EXPECT_EQ(text_at(3, 9, 14), " Copy ");
+}
+
+TEST_F(MenuBarTest, AClickOutsideEveryMenuClosesThem) {
+    script(join({keys::alt_with('e'), clicks::at(60, 20)}));
+    handle_all();
+    EXPECT_FALSE(bar.active());
+    EXPECT_EQ(bar.open_pulldowns(), 0u);
+}
+
+TEST_F(MenuBarTest, RunEndsWhenAnActionStopsIt) {
+    std::vector<char> unused;
+    script(join({keys::text("x"), keys::alt_with('f'), keys::text("q")}));
+    bar.run([&](pickwell::Key k) { unused.push_back(static_cast<char>(k.character)); });
+    EXPECT_EQ(log, std::vector<std::string>{"quit"});
+    EXPECT_EQ(unused, std::vector<char>{'x'});
+}
+
+TEST_F(MenuBarTest, ADisabledItemCannotBeChosen) {
+    bar.enable({1, 0}, false);
+    script(join({keys::alt_with('e'), keys::text("c"), keys::esc(), keys::esc()}));
+    handle_all();
+    EXPECT_TRUE(log.empty());
+    EXPECT_THROW(bar.enable({1, 5}, false), std::out_of_range);
+}
+
+}  // namespace
