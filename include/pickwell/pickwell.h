@@ -1,6 +1,7 @@
 /// @file
 /// The modern menu layer: UTF-8 text, named colours, items whose actions carry state, pop-up
-/// menus and a menu bar with pull-downs, and errors that say why a menu cannot open.
+/// menus and a menu bar with pull-downs, errors that say why a menu cannot open, and text on
+/// the screen around them.
 ///
 /// It declares only names in namespace pickwell and includes none of the classic headers, so
 /// it can follow headers that define macros such as TRUE, FALSE, ON, OFF, getch() or clear().
@@ -12,4 +13,5 @@
 #include <pickwell/menu_error.h>
 #include <pickwell/menu_item.h>
 #include <pickwell/popup_menu.h>
+#include <pickwell/screen.h>
 #include <pickwell/text.h>
