@@ -1,0 +1,5 @@
+#include "cafe_menu.h"
+
+int main() {
+    return cafe_menu();
+}
