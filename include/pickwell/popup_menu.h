@@ -28,9 +28,12 @@ class PopupMenu {
     /// never open: no items, an item without a usable hotkey, two items with one hotkey, a
     /// light background colour, or too close to the screen's edge.
     PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style = {});
+    /// Closes nothing: a pop-up is open only during choose().
     ~PopupMenu();
-    PopupMenu(PopupMenu&&) noexcept;
-    PopupMenu& operator=(PopupMenu&&) noexcept;
+    /// Takes over `other`'s menu; `other` may then only be destroyed or assigned to.
+    PopupMenu(PopupMenu&& other) noexcept;
+    /// Takes over `other`'s menu; `other` may then only be destroyed or assigned to.
+    PopupMenu& operator=(PopupMenu&& other) noexcept;
 
     /// Opens the menu, waits until the user chooses an item or presses Esc, closes the menu
     /// and then calls the chosen item's action. Returns the index of the chosen item in the
