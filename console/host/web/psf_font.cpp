@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/host/terminal/cp437.h"
-#include "console/host/terminal/utf8.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace pickwell::console::web {
 namespace {
@@ -70,7 +70,7 @@ PsfGlyphs read_psf2(std::span<const std::uint8_t> psf) {
         need(end != std::string_view::npos, "the font's Unicode table is cut short");
         const std::string_view entry = table.substr(at, std::min(table.find('\xFE', at), end) - at);
         for (std::size_t i = 0; i < entry.size();) {
-            const terminal::Utf8Decoded d = terminal::utf8_decode(entry.substr(i));
+            const Utf8Decoded d = utf8_decode(entry.substr(i));
             need(d.length > 0, "the font's Unicode table is not UTF-8");
             chars.push_back(d.value);
             i += static_cast<std::size_t>(d.length);
@@ -92,7 +92,7 @@ Cp437Font cp437_font(std::span<const std::uint8_t> psf) {
     const PsfGlyphs glyphs = read_psf(psf);
     Cp437Font font;
     for (int b = 0; b < 256; ++b) {
-        const char32_t c = terminal::cp437_to_unicode(static_cast<std::uint8_t>(b));
+        const char32_t c = cp437_to_unicode(static_cast<std::uint8_t>(b));
         std::size_t glyph = static_cast<std::size_t>(b);
         const auto it = std::find_if(glyphs.chars.begin(), glyphs.chars.end(), [c](const auto& cs) {
             return std::find(cs.begin(), cs.end(), c) != cs.end();

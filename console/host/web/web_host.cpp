@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/host/terminal/cp437.h"
+#include "console/cp437.h"
 #include "console/machine.h"
 
 // The page's side (Module.pickwell, from web/pickwell-page.js).
@@ -56,7 +56,7 @@ constexpr double kYieldEveryMs = 50;
 WebHost::WebHost(WebHostOptions options) : keyboard_(options.f10) {
     std::array<std::uint32_t, 256> glyphs{};
     for (std::size_t b = 0; b < glyphs.size(); ++b)
-        glyphs[b] = terminal::cp437_to_unicode(static_cast<std::uint8_t>(b));
+        glyphs[b] = cp437_to_unicode(static_cast<std::uint8_t>(b));
     pickwell_page_start(glyphs.data());
     last_yield_ms_ = emscripten_get_now();
 }
