@@ -98,6 +98,24 @@ TEST_F(MenuBarTest, LeftAndRightMoveToTheNeighbouringPulldownWithWrapAround) {
     EXPECT_EQ(bar.open_pulldowns(), 1u);
 }
 
+TEST_F(MenuBarTest, OnTheBarArrowsMoveAndDownOpens) {
+    script(join({keys::alt_tap(), keys::right(), keys::down()}));
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 1u);
+    EXPECT_EQ(text_at(3, 9, 14), " Copy ");
+}
+
+TEST_F(MenuBarTest, LeftInASubmenuGoesBackToItsMenuAndRightOnAlongTheBar) {
+    script(join({keys::alt_with('f'), keys::text("r"), keys::left()}));
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 1u);
+    EXPECT_EQ(text_at(3, 3, 8), " Open ");
+    script(join({keys::text("r"), keys::right()}));
+    handle_all();
+    EXPECT_EQ(bar.open_pulldowns(), 1u);
+    EXPECT_EQ(text_at(3, 9, 14), " Copy ");
+}
+
 TEST_F(MenuBarTest, ASubmenuOpensOnTopAndEscClosesOnlyIt) {
     script(join({keys::alt_with('f'), keys::text("r")}));
     handle_all();
