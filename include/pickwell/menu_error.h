@@ -13,6 +13,7 @@ namespace pickwell {
 enum class MenuProblem {
     no_items,          ///< the menu has no item, or only dividers
     off_screen,        ///< the menu and its shadow would not fit on the 80x25 screen
+    bad_margin,        ///< the margin is not 0, 1 or 2 columns
     light_background,  ///< the background or bar colour is not a background colour
     no_hotkey,         ///< an item has no hotkey and its text no letter or digit to take
     hotkey_not_shown,  ///< a hotkey is not a character of the screen, or is reserved

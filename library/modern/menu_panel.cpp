@@ -72,21 +72,60 @@ std::string span(int from, int to) {
     return std::to_string(from) + "-" + std::to_string(to);
 }
 
+// Throws for what no placement can mend: nothing to choose, a margin or colours the menu
+// cannot have.
+void check_items_and_style(const std::vector<MenuItem>& items, const MenuStyle& style,
+                           const std::string& name) {
+    bool any_item = false;
+    for (const MenuItem& it : items)
+        any_item = any_item || !it.is_divider();
+    if (!any_item) throw MenuError(MenuProblem::no_items, name + " has no items to choose");
+    if (style.margin < 0 || style.margin > 2)
+        throw MenuError(MenuProblem::bad_margin, "the margin of " + name + " is " +
+                                                     std::to_string(style.margin) +
+                                                     "; it must be 0, 1 or 2 columns");
+    check_colors(style.colors, name);
+}
+
+// Moves a laid-out menu left and up as far as it takes for it and its shadow to fit.
+void move_onto_screen(txmenu& m) {
+    text_info screen{};
+    gettextinfo(&screen);
+    const geometry::Rect saved = geometry::saved_area(m);
+    const int shift_x = std::max(std::min(0, screen.screenwidth - saved.right), 1 - m.left);
+    const int shift_y = std::max(std::min(0, screen.screenheight - saved.bottom), 1 - m.top);
+    m.left += shift_x;
+    m.right += shift_x;
+    m.top += shift_y;
+    m.bottom += shift_y;
+}
+
+void check_fits(const txmenu& m, const std::string& name) {
+    if (geometry::saved_area_fits(m)) return;
+    const geometry::Rect saved = geometry::saved_area(m);
+    throw MenuError(MenuProblem::off_screen,
+                    name + " at column " + std::to_string(m.left) + ", row " +
+                        std::to_string(m.top) + " would leave the 80x25 screen: with its " +
+                        "shadow it needs columns " + span(saved.left, saved.right) + " and rows " +
+                        span(saved.top, saved.bottom));
+}
+
 }  // namespace
 
 Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orientation,
              const MenuStyle& style, Placement placement, const std::string& name)
     : items_(items) {
-    bool any_item = false;
-    for (const MenuItem& it : items_)
-        any_item = any_item || !it.is_divider();
-    if (!any_item) throw MenuError(MenuProblem::no_items, name + " has no items to choose");
-    if (style.margin < 0 || style.margin > 2)
-        throw MenuError(MenuProblem::off_screen, "the margin of " + name + " is " +
-                                                     std::to_string(style.margin) +
-                                                     "; it must be 0, 1 or 2 columns");
-    check_colors(style.colors, name);
+    check_items_and_style(items_, style, name);
+    build_table(orientation, name);
+    menu_ = std::make_unique<txmenu>(corner.column, corner.row, static_cast<int>(table_.size()),
+                                     table_.data(), orientation, nullptr);
+    lay_out(style);
+    if (placement == Placement::keep_on_screen) move_onto_screen(*menu_);
+    check_fits(*menu_, name);
+    build_submenus(style);
+}
 
+void Panel::build_table(Orientation orientation, const std::string& name) {
     names_.reserve(items_.size());
     table_.reserve(items_.size());
     for (const MenuItem& it : items_) {
@@ -108,11 +147,12 @@ Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orient
         table_.push_back(
             pickwell::item{nullptr, static_cast<char>(hotkey), it.enabled ? TRUE : FALSE});
     }
+    // Only now that names_ no longer grows do its strings stay where they are.
     for (std::size_t k = 0; k < table_.size(); ++k)
         table_[k].name = names_[k].c_str();
+}
 
-    menu_ = std::make_unique<txmenu>(corner.column, corner.row, static_cast<int>(table_.size()),
-                                     table_.data(), orientation, nullptr);
+void Panel::lay_out(const MenuStyle& style) {
     const ColorScheme& c = style.colors;
     menu_->setcolors(number(c.text), number(c.border), number(c.background), number(c.hotkey),
                      number(c.bar), number(c.inactive_text));
@@ -120,31 +160,12 @@ Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orient
     menu_->setborderwidth(style.margin);
     menu_->shadow = style.shadow ? ON : OFF;
     menu_->initialize();
+    // The constructor made every item active.
     for (std::size_t k = 0; k < items_.size(); ++k)
         if (!items_[k].enabled) menu_->makeinactive(table_[k].hotkey);
+}
 
-    if (placement == Placement::keep_on_screen) {
-        text_info screen{};
-        gettextinfo(&screen);
-        const geometry::Rect saved = geometry::saved_area(*menu_);
-        const int dx = std::min(0, screen.screenwidth - saved.right);
-        const int dy = std::min(0, screen.screenheight - saved.bottom);
-        const int shift_x = std::max(dx, 1 - menu_->left);
-        const int shift_y = std::max(dy, 1 - menu_->top);
-        menu_->left += shift_x;
-        menu_->right += shift_x;
-        menu_->top += shift_y;
-        menu_->bottom += shift_y;
-    }
-    if (!geometry::saved_area_fits(*menu_)) {
-        const geometry::Rect saved = geometry::saved_area(*menu_);
-        throw MenuError(MenuProblem::off_screen,
-                        name + " at column " + std::to_string(menu_->left) + ", row " +
-                            std::to_string(menu_->top) + " would leave the 80x25 screen: with " +
-                            "its shadow it needs columns " + span(saved.left, saved.right) +
-                            " and rows " + span(saved.top, saved.bottom));
-    }
-
+void Panel::build_submenus(const MenuStyle& style) {
     submenus_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) {
         if (items_[k].submenu.empty()) continue;

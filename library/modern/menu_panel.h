@@ -57,6 +57,12 @@ class Panel {
     bool under_pointer(int x, int y) const;
 
   private:
+    // The table of screen names and hotkey bytes that the txmenu is made from.
+    void build_table(Orientation orientation, const std::string& name);
+    // Colours, frame, margin and shadow, the layout, the items that cannot be chosen.
+    void lay_out(const MenuStyle& style);
+    void build_submenus(const MenuStyle& style);
+
     std::vector<MenuItem> items_;
     std::vector<std::string> names_;  // the screen text that the table points to
     std::vector<pickwell::item> table_;

@@ -31,6 +31,12 @@ MenuStyle light_bar() {
     return style;
 }
 
+MenuStyle wide_margin() {
+    MenuStyle style;
+    style.margin = 3;
+    return style;
+}
+
 class MenuErrors : public library_tests::MenuTest, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(MenuErrors, SayWhy) {
@@ -72,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       pickwell::PopupMenu({10, 5}, {{"Apple"}}, light_bar());
                   },
                   MenuProblem::light_background, "bar colour"},
+        ErrorCase{"margin",
+                  [] {
+                      pickwell::PopupMenu({10, 5}, {{"Apple"}}, wide_margin());
+                  },
+                  MenuProblem::bad_margin, "0, 1 or 2"},
         ErrorCase{"no_letter",
                   [] {
                       pickwell::PopupMenu({10, 5}, {{"..."}});
