@@ -1,5 +1,7 @@
 #include <pickwell/menu_bar.h>
 
+#include <utility>
+
 #include <pickwell/conio.h>
 #include <pickwell/interrupts.h>
 #include <pickwell/keyboard_layout.h>
@@ -49,6 +51,7 @@ struct BarState {
     bool active = false;
     bool stopping = false;
     bool alt_seen = false;  // set by the hook for the wake-up byte it puts in front
+    Action chosen_action;   // to run once the event is handled and the hook is gone
 
     BarState(const std::vector<PullDown>& list, const BarStyle& style)
         : bar(Cell{1, 1}, titles_of(list), HORZ, bar_look(style), modern::Panel::Placement::exact,
@@ -101,9 +104,8 @@ struct BarState {
         modern::Panel& panel = *open[depth - 1];
         close_above(depth);
         if (modern::Panel* sub = panel.submenu(k)) return push(*sub);
-        const Action action = panel.item(k).action;
+        chosen_action = panel.item(k).action;
         leave();
-        if (action) action();
     }
 
     // The innermost menu answered a key with `result`.
@@ -225,14 +227,25 @@ void MenuBar::hide() {
 
 std::optional<Key> MenuBar::handle_next() {
     show();
-    AltHook hook(*impl_);
-    for (;;) {
-        if (kbhit()) return impl_->key(getch());
-        if (mouse.TimesPressed(LEFT) != 0) {
-            impl_->click(mouse.x(), mouse.y());
-            return std::nullopt;
+    std::optional<Key> unused;
+    {
+        AltHook hook(*impl_);
+        for (;;) {
+            if (kbhit()) {
+                unused = impl_->key(getch());
+                break;
+            }
+            if (mouse.TimesPressed(LEFT) != 0) {
+                impl_->click(mouse.x(), mouse.y());
+                break;
+            }
         }
     }
+    // The action may read keys itself, e.g. through a pop-up, without the bar's hook.
+    const Action action = std::move(impl_->chosen_action);
+    impl_->chosen_action = nullptr;
+    if (action) action();
+    return unused;
 }
 
 void MenuBar::run(const std::function<void(Key)>& unused_key) {
