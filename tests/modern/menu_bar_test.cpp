@@ -159,6 +159,16 @@ TEST_F(MenuBarTest, AClickOutsideEveryMenuClosesThem) {
     EXPECT_EQ(bar.open_pulldowns(), 0u);
 }
 
+TEST_F(MenuBarTest, HidingTheBarPutsBackTheScreenUnderItAndItsPulldowns) {
+    library_tests::fill_screen_with_pattern();
+    const auto before = library_tests::screen();
+    script(join({keys::alt_with('f'), keys::text("r")}));
+    handle_all();
+    bar.hide();
+    EXPECT_EQ(library_tests::screen(), before);
+    EXPECT_FALSE(bar.active());
+}
+
 TEST_F(MenuBarTest, RunEndsWhenAnActionStopsIt) {
     std::vector<char> unused;
     script(join({keys::text("x"), keys::alt_with('f'), keys::text("q")}));

@@ -39,6 +39,17 @@ TEST_F(PopupTest, ShowsUtf8ItemsAsTheirGlyphs) {
     EXPECT_TRUE(picked.empty());
 }
 
+TEST_F(PopupTest, AHotkeyGivenInTheOtherCaseIsDrawnOnItsLetter) {
+    pickwell::PopupMenu menu({10, 5}, items());
+    host().checkpoint([] {
+        // " Thé " from column 12: T at 13, in the hotkey colour (red) on light gray.
+        EXPECT_EQ(library_tests::attr_at(13, 7), library_tests::attr(4, 7));
+        EXPECT_EQ(library_tests::attr_at(14, 7), library_tests::attr(0, 7));
+    });
+    script(keys::esc());
+    menu.choose();
+}
+
 TEST_F(PopupTest, TheChosenItemsActionRunsWithItsStateAfterTheMenuCloses) {
     library_tests::fill_screen_with_pattern();
     const auto before = screen();
