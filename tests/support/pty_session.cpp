@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -92,14 +94,16 @@ void set_disposition(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-[[noreturn]] void run_job(char* const argv[], char* const envp[], bool stdin_from_null) {
+[[noreturn]] void run_job(char* const argv[], char* const envp[], const PtyOptions& options) {
     // In the foreground before the program starts, so its first read of the terminal is allowed.
     setpgid(0, 0);
     tcsetpgrp(1, getpid());
-    for (const int signal : {SIGTTOU, SIGTTIN, SIGTSTP, SIGINT, SIGQUIT, SIGHUP, SIGPIPE}) {
-        set_disposition(signal, SIG_DFL);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP) set_disposition(signal, SIG_DFL);
     }
-    if (stdin_from_null) {
+    for (const int signal : options.ignored_signals)
+        set_disposition(signal, SIG_IGN);
+    if (options.stdin_from_null) {
         const int null = ::open("/dev/null", O_RDONLY);
         dup2(null, 0);
         ::close(null);
@@ -128,7 +132,7 @@ void set_disposition(int signal, void (*handler)(int)) {
     }
     set_disposition(SIGHUP, options.forward_hangup ? pass_on_hangup : SIG_IGN);
     const pid_t child = fork();
-    if (child == 0) run_job(argv, envp, options.stdin_from_null);
+    if (child == 0) run_job(argv, envp, options);
     if (child < 0) _exit(126);
     job = child;
     setpgid(child, child);
@@ -141,15 +145,22 @@ void set_disposition(int signal, void (*handler)(int)) {
         }
         if (WIFSTOPPED(status)) write_all(3, "S", 1);
         if (WIFCONTINUED(status)) write_all(3, "C", 1);
-        if (WIFEXITED(status)) _exit(WEXITSTATUS(status));
-        if (WIFSIGNALED(status)) _exit(128 + WTERMSIG(status));
+        if (!WIFEXITED(status) && !WIFSIGNALED(status)) continue;
+        const int ended = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (!options.shell_stays) _exit(ended);
+        // Tell the test, then stay on the terminal until killed.
+        char report[1 + sizeof ended] = {'E'};
+        std::memcpy(report + 1, &ended, sizeof ended);
+        write_all(3, report, sizeof report);
+        while (true)
+            pause();
     }
 }
 
 }  // namespace
 
 PtySession::PtySession(std::vector<std::string> argv, PtyOptions options)
-    : screen_(options.cols, options.rows) {
+    : screen_(options.cols, options.rows), options_(options) {
     if (argv.empty()) throw std::invalid_argument("no program to run");
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0) fail("posix_openpt");
@@ -158,7 +169,7 @@ PtySession::PtySession(std::vector<std::string> argv, PtyOptions options)
     set_window_size(master_, options.cols, options.rows);
     if (tcgetattr(master_, &initial_termios_) != 0) fail("tcgetattr");
     if (options.answer_queries) {
-        screen_.set_reply_sink([this](std::string_view reply) { pending_input_ += reply; });
+        screen_.set_reply_sink([this](std::string_view reply) { to_program(reply); });
     }
 
     std::vector<std::string> environment = program_environment(options);
@@ -189,7 +200,7 @@ PtySession::PtySession(std::vector<std::string> argv, PtyOptions options)
 }
 
 PtySession::~PtySession() {
-    if (!exit_status_) {
+    if (!exit_status_ || options_.shell_stays) {
         ::kill(-program_, SIGKILL);
         ::kill(leader_, SIGKILL);
         int status = 0;
@@ -202,13 +213,97 @@ PtySession::~PtySession() {
 }
 
 void PtySession::send(std::string_view bytes) {
-    pending_input_ += bytes;
+    to_program(bytes);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (!pending_input_.empty() && !closed_ && Clock::now() < deadline) {
+    const auto delivered = [this] { return pending_input_.empty() && to_program_.empty(); };
+    while (!delivered() && !closed_ && Clock::now() < deadline) {
         step(remaining_until(deadline));
     }
-    if (!pending_input_.empty() && !closed_) {
+    if (!delivered() && !closed_) {
         throw std::runtime_error("the program does not read its input");
+    }
+}
+
+void PtySession::send_unread(std::string_view bytes) {
+    if (::write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        throw std::runtime_error("the terminal's input is full");
+    }
+}
+
+void PtySession::settle(milliseconds quiet) {
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!link_idle() && Clock::now() < deadline)
+        step(remaining_until(deadline));
+    wait_quiet(quiet, std::chrono::seconds(5));
+}
+
+void PtySession::to_program(std::string_view bytes) {
+    if (options_.latency.count() == 0) {
+        pending_input_ += bytes;
+    } else {
+        to_program_.push_back({Clock::now() + options_.latency, std::string(bytes)});
+    }
+}
+
+void PtySession::to_terminal(std::string_view bytes) {
+    output_ += bytes;
+    std::string rest(bytes);
+    answer_own_queries(rest);
+    screen_.feed(rest);
+}
+
+// Acts on the queries and requests the emulator leaves alone but the options give the terminal,
+// in order with the rest: what comes before one is shown first, so that replies keep their order.
+void PtySession::answer_own_queries(std::string& bytes) {
+    struct Found {
+        std::size_t at = std::string::npos;
+        std::size_t length = 0;
+        std::function<void()> act;
+    };
+    for (;;) {
+        Found first;
+        const auto consider = [&](std::size_t at, std::size_t length, std::function<void()> act) {
+            if (at < first.at) first = {at, length, std::move(act)};
+        };
+        if (options_.kitty_keyboard) {
+            consider(bytes.find("\x1b[?u"), 4, [this] { to_program("\x1b[?0u"); });
+        }
+        for (const auto& [mode, state] : options_.reported_modes) {
+            const std::string query = "\x1b[?" + std::to_string(mode) + "$p";
+            consider(bytes.find(query), query.size(), [this, mode = mode, state = state] {
+                const std::optional<bool> set = screen_.private_mode(mode);
+                const int now = set ? (*set ? 1 : 2) : state;
+                to_program("\x1b[?" + std::to_string(mode) + ";" + std::to_string(now) + "$y");
+            });
+        }
+        if (options_.honour_size_requests) {
+            const std::size_t at = bytes.find("\x1b[8;");
+            const std::size_t end = at == std::string::npos ? at : bytes.find('t', at);
+            if (end != std::string::npos) {
+                int rows = 0;
+                int cols = 0;
+                if (std::sscanf(bytes.c_str() + at, "\x1b[8;%d;%dt", &rows, &cols) == 2) {
+                    consider(at, end + 1 - at, [this, rows, cols] { resize(cols, rows); });
+                }
+            }
+        }
+        if (first.at == std::string::npos) return;
+        screen_.feed(std::string_view(bytes).substr(0, first.at));
+        first.act();
+        bytes.erase(0, first.at + first.length);
+    }
+}
+
+void PtySession::deliver_due() {
+    const auto now = Clock::now();
+    while (!to_screen_.empty() && to_screen_.front().due <= now) {
+        const std::string bytes = std::move(to_screen_.front().bytes);
+        to_screen_.pop_front();
+        to_terminal(bytes);
+    }
+    while (!to_program_.empty() && to_program_.front().due <= now) {
+        pending_input_ += to_program_.front().bytes;
+        to_program_.pop_front();
     }
 }
 
@@ -218,6 +313,10 @@ void PtySession::resize(int cols, int rows) {
 }
 
 std::size_t PtySession::step(milliseconds timeout) {
+    const std::size_t before = output_.size();
+    for (const auto* queue : {&to_screen_, &to_program_}) {
+        if (!queue->empty()) timeout = std::min(timeout, remaining_until(queue->front().due));
+    }
     pollfd fds[3];
     nfds_t count = 0;
     const bool output_open = !closed_ && master_ >= 0;
@@ -227,15 +326,17 @@ std::size_t PtySession::step(milliseconds timeout) {
     }
     if (reports_ >= 0) fds[count++] = {reports_, POLLIN, 0};
     if (!exit_status_) fds[count++] = {leader_fd_, POLLIN, 0};
-    if (count == 0) return 0;
-    if (poll(fds, count, static_cast<int>(timeout.count())) <= 0) return 0;
-    const std::size_t before = output_.size();
+    if (poll(fds, count, static_cast<int>(timeout.count())) <= 0) {
+        deliver_due();
+        return output_.size() - before;
+    }
     if (output_open) {
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_output();
         if (fds[0].revents & POLLOUT) write_pending();
     }
     read_reports();
-    if (!exit_status_) reap();
+    if (!exit_status_ && !options_.shell_stays) reap();
+    deliver_due();
     return output_.size() - before;
 }
 
@@ -245,8 +346,11 @@ void PtySession::read_output() {
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n > 0) {
             const std::string_view bytes(buffer, static_cast<std::size_t>(n));
-            output_ += bytes;
-            screen_.feed(bytes);
+            if (options_.latency.count() == 0) {
+                to_terminal(bytes);
+            } else {
+                to_screen_.push_back({Clock::now() + options_.latency, std::string(bytes)});
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -265,7 +369,12 @@ void PtySession::read_reports() {
     char event;
     while (reports_ >= 0) {
         const ssize_t n = ::read(reports_, &event, 1);
-        if (n == 1) {
+        if (n == 1 && event == 'E') {
+            // Written whole with the status, by a shell that stays on the terminal.
+            int status = 0;
+            if (::read(reports_, &status, sizeof status) == sizeof status) exit_status_ = status;
+            stopped_ = false;
+        } else if (n == 1) {
             stopped_ = event == 'S';
             // Take in what the program wrote before it stopped.
             if (stopped_ && !closed_ && master_ >= 0) read_output();
@@ -296,7 +405,7 @@ bool PtySession::wait_until(const std::function<bool(const VtScreen&)>& done,
                             milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     while (!done(screen_)) {
-        if (Clock::now() >= deadline || (closed_ && exit_status_)) return false;
+        if (Clock::now() >= deadline || (closed_ && exit_status_ && link_idle())) return false;
         step(remaining_until(deadline));
     }
     return true;
@@ -310,11 +419,13 @@ bool PtySession::wait_quiet(milliseconds quiet, milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     auto silent_since = Clock::now();
     while (Clock::now() < deadline) {
-        if (Clock::now() - silent_since >= quiet) return true;
-        const auto wait =
-            std::min(remaining_until(deadline), remaining_until(silent_since + quiet));
+        if (Clock::now() - silent_since >= quiet && link_idle()) return true;
+        // Once quiet, the wait for what is still on its way ends when it is due (see step()).
+        const auto quiet_left = remaining_until(silent_since + quiet);
+        const auto wait = std::min(remaining_until(deadline),
+                                   quiet_left.count() > 0 ? quiet_left : remaining_until(deadline));
         if (step(wait) > 0) silent_since = Clock::now();
-        if (closed_ && exit_status_) return true;
+        if (closed_ && exit_status_ && link_idle()) return true;
     }
     return false;
 }
@@ -341,6 +452,12 @@ bool PtySession::wait_stopped(milliseconds timeout) {
         step(remaining_until(deadline));
     }
     return stopped_;
+}
+
+std::size_t PtySession::unread_output() const {
+    int unread = 0;
+    if (master_ < 0 || ioctl(master_, FIONREAD, &unread) != 0) return 0;
+    return static_cast<std::size_t>(unread);
 }
 
 void PtySession::kill(int signal) {

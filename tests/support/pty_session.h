@@ -10,6 +10,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,26 @@ struct PtyOptions {
     // Whether the stand-in shell passes a hang-up on to the program as SIGHUP, as shells do.
     // Without, the program learns that the terminal went away only from reading it.
     bool forward_hangup = true;
+    // Signals the program inherits as ignored (as under nohup); every other one it inherits with
+    // its default action.
+    std::vector<int> ignored_signals;
+    // The link's delay in each direction: what the program writes reaches the emulator this
+    // much later, and what is typed or replied reaches the program this much later, as over a
+    // slow remote connection.
+    milliseconds latency{0};
+    // The stand-in shell stays on the terminal after the program ended, as a real one does:
+    // what reaches the terminal then is echoed by the restored line discipline and stays in
+    // the shell's input.
+    bool shell_stays = false;
+    // The terminal speaks the kitty keyboard protocol: it answers the query for its flags
+    // (CSI ? u) with the flags in force (none), before what follows the query.
+    bool kitty_keyboard = false;
+    // DEC private modes the terminal reports itself, in answer to DECRQM (CSI ? mode $ p), with
+    // the state given (1 set, 2 reset, ...) while the program has not changed them.
+    std::vector<std::pair<int, int>> reported_modes;
+    // The terminal takes a program's request for a text area size (CSI 8 ; rows ; cols t) and
+    // resizes itself.
+    bool honour_size_requests = false;
 };
 
 class PtySession {
@@ -51,8 +72,15 @@ class PtySession {
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
 
-    // Types bytes at the program, as the terminal would send them.
+    // Types bytes at the program, as the terminal would send them; returns once they reached
+    // the pty, after the link's latency.
     void send(std::string_view bytes);
+    // Sends bytes on their way and returns at once, reading nothing meanwhile: what the
+    // program writes stays unread, as with a terminal that stopped reading.
+    void send_unread(std::string_view bytes);
+    // Waits until everything on its way through the link has arrived and nothing more has come
+    // for `quiet`.
+    void settle(milliseconds quiet);
     // Sets the window size (the kernel signals SIGWINCH) and resizes the emulator.
     void resize(int cols, int rows);
 
@@ -86,6 +114,8 @@ class PtySession {
 
     pid_t pid() const { return program_; }
     int master_fd() const { return master_; }
+    // What the program wrote that the terminal has not read yet.
+    std::size_t unread_output() const;
     VtScreen& screen() { return screen_; }
     const VtScreen& screen() const { return screen_; }
     // Every byte the program has written, in order.
@@ -95,6 +125,17 @@ class PtySession {
     const struct termios& initial_termios() const { return initial_termios_; }
 
   private:
+    struct InFlight {
+        std::chrono::steady_clock::time_point due;
+        std::string bytes;
+    };
+    // Queues bytes for the program, after the link's latency.
+    void to_program(std::string_view bytes);
+    // What the terminal does with bytes the program wrote.
+    void to_terminal(std::string_view bytes);
+    void answer_own_queries(std::string& bytes);
+    void deliver_due();
+    bool link_idle() const { return to_screen_.empty() && to_program_.empty(); }
     // Waits up to `timeout` for anything (output, a job-control report, the end of the
     // program) and takes it in; the number of output bytes read.
     std::size_t step(milliseconds timeout);
@@ -115,6 +156,9 @@ class PtySession {
     std::string output_;
     std::string pending_input_;  // typed or replied bytes not yet written
     struct termios initial_termios_ {};
+    PtyOptions options_;
+    std::deque<InFlight> to_screen_;   // written by the program, not yet at the emulator
+    std::deque<InFlight> to_program_;  // typed or replied, not yet at the pty
 };
 
 // Empty when the two agree in every flag, the speeds and the control characters; otherwise

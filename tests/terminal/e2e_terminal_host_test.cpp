@@ -20,6 +20,9 @@ namespace {
 constexpr milliseconds kPatience{5000};
 // How long the program may take to end, or to stop, after it was told to.
 constexpr milliseconds kPromptly{1000};
+// On its way out the program waits up to a second for the terminal's answer to a last query:
+// a terminal that answers nothing is given that much more.
+constexpr milliseconds kPromptlyWhenSilent = kPromptly + milliseconds(1000);
 // What the test's "shell" printed before the program started; it must be there again after.
 constexpr std::string_view kPrompt = "$ screen_program";
 
@@ -172,7 +175,7 @@ TEST(TerminalHostScreen, FirstFrameDoesNotWaitForASilentTerminal) {
     program.session().send("n");
     EXPECT_TRUE(program.shows_step(1)) << program.difference();
     program.session().send("q");
-    EXPECT_EQ(program.session().wait_exit(kPromptly), 0);
+    EXPECT_EQ(program.session().wait_exit(kPromptlyWhenSilent), 0);
     expect_terminal_restored(program);
 }
 
@@ -230,7 +233,8 @@ TEST_P(TerminalHostExit, RestoresTheTerminal) {
     program.session().send("n");
     ASSERT_TRUE(program.shows_step(1)) << program.difference();
     path.trigger(program.session());
-    EXPECT_EQ(program.session().wait_exit(kPromptly), path.status);
+    EXPECT_EQ(program.session().wait_exit(answering ? kPromptly : kPromptlyWhenSilent),
+              path.status);
     expect_terminal_restored(program);
 }
 

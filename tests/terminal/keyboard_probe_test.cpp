@@ -64,7 +64,25 @@ TEST(Probe, SettledAwaitsAndDecidesNothing) {
 }
 
 TEST(Probe, QueriesEndWithDeviceAttributes) {
-    EXPECT_EQ(KeyboardProbe::queries(), "\x1b[?u\x1b[?9001$p\x1b[c");
+    EXPECT_EQ(KeyboardProbe::queries(), "\x1b[?u\x1b[?9001$p\x1b[?1036$p\x1bP$q q\x1b\\\x1b[c");
+}
+
+TEST(Probe, TakesTheCursorStyleWhileAsking) {
+    KeyboardProbe probe;
+    EXPECT_EQ(probe.cursor_style({Kind::cursor_style, 2}), 2);
+    EXPECT_EQ(probe.cursor_style(kOtherMode), std::nullopt);
+    probe.take(kAttributes);
+    EXPECT_EQ(probe.cursor_style({Kind::cursor_style, 2}), std::nullopt) << "not asked";
+}
+
+TEST(Probe, SwitchesMetaSendsEscapeOnOnlyWhereTheTerminalReportsItOff) {
+    KeyboardProbe probe;
+    EXPECT_TRUE(probe.meta_sends_escape_off({Kind::mode_report, 1036, 2}));
+    for (const int state : {0, 1, 3, 4})
+        EXPECT_FALSE(probe.meta_sends_escape_off({Kind::mode_report, 1036, state})) << state;
+    EXPECT_FALSE(probe.meta_sends_escape_off(kOtherMode));
+    probe.take(kAttributes);
+    EXPECT_FALSE(probe.meta_sends_escape_off({Kind::mode_report, 1036, 2})) << "not asked";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ TEST(TerminalReplies, AreRecognised) {
         {"\x1B[8;24;80t", {TerminalReply{Kind::text_area_size, 24, 80}}},
         {"\x1B[?5;10R", {TerminalReply{Kind::cursor_position, 5, 10}}},
         {"\x1B[5;10R", {TerminalReply{Kind::cursor_position, 5, 10}}},
+        {"\x1BP1$r2 q\x1B\\", {TerminalReply{Kind::cursor_style, 2}}},
+        {"\x1BP1$r0 q\x07", {TerminalReply{Kind::cursor_style, 0}}},
     };
     for (const auto& [bytes, expected] : cases) {
         SCOPED_TRACE(bytes.substr(1));
@@ -32,7 +34,9 @@ TEST(TerminalReplies, OthersAreSwallowedWhole) {
         "\x1B]11;rgb:0000/0000/0000\x1B\\",  // background colour
         "\x1B]10;rgb:ffff/ffff/ffff\x07",    // foreground colour, BEL-terminated
         "\x1BP>|kitty(0.26.5)\x1B\\",        // terminal version
-        "\x1BP1$r0;1m\x1B\\",                // status string
+        "\x1BP1$r0;1m\x1B\\",                // status string of another setting
+        "\x1BP0$r\x1B\\",                    // a status request the terminal does not know
+        "\x1BP1$rx q\x1B\\",                 // a malformed cursor style
         "\x1B_Gi=1;OK\x1B\\",                // graphics reply
         "\x1B[I",                            // focus in
         "\x1B[O",                            // focus out

@@ -1,7 +1,5 @@
 #include "console/host/terminal/controlling_tty.h"
 
-#include "console/host/terminal/write_fully.h"
-
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -31,8 +29,11 @@ ControllingTty::~ControllingTty() {
     ::close(fd_);
 }
 
-void ControllingTty::enter_raw_mode() {
+void ControllingTty::save_settings() {
     ::tcgetattr(fd_, &saved_);
+}
+
+void ControllingTty::enter_raw_mode() {
     termios raw = saved_;
     raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                           ICRNL | IXON | IXOFF);
@@ -49,10 +50,6 @@ std::optional<TerminalSize> ControllingTty::size() const {
     winsize ws{};
     if (::ioctl(fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return std::nullopt;
     return TerminalSize{ws.ws_col, ws.ws_row};
-}
-
-void ControllingTty::write_all(std::string_view bytes) {
-    write_fully(fd_, bytes.data(), bytes.size());
 }
 
 std::optional<std::size_t> ControllingTty::read_some(std::span<std::uint8_t> buffer) {

@@ -24,16 +24,17 @@ class ControllingTty {
     ControllingTty& operator=(const ControllingTty&) = delete;
 
     int fd() const { return fd_; }
-    // The settings found before enter_raw_mode(), which give the terminal back.
+    // The settings found by save_settings(), which give the terminal back.
     const termios& saved() const { return saved_; }
 
-    // Saves the current settings, then switches to raw mode: no echo, no line editing, no
-    // output processing, and no signals from the keyboard (Ctrl-C and Ctrl-Z arrive as bytes,
-    // for the host to act on after it gave the terminal back).
+    // Keeps the current settings, as the user's own.
+    void save_settings();
+    // Switches from the saved settings to raw mode: no echo, no line editing, no output
+    // processing, and no signals from the keyboard (Ctrl-C and Ctrl-Z arrive as bytes, for the
+    // host to act on after it gave the terminal back).
     void enter_raw_mode();
     // Empty when the terminal does not know its size.
     std::optional<TerminalSize> size() const;
-    void write_all(std::string_view bytes);
     // Reads what is there (the caller polled first); empty at hang-up or end of input.
     std::optional<std::size_t> read_some(std::span<std::uint8_t> buffer);
 

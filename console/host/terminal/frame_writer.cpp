@@ -100,6 +100,7 @@ void FrameWriter::update_cursor(const ScreenImage& next) {
         move_to(next, next.cursor.col, next.cursor.row);
         if (cursor_style_ != style) {
             out_ += style == CursorStyle::block ? options_.cursor.block : options_.cursor.underline;
+            shape_sent_ = true;
             if (!cursor_style_ || *cursor_style_ == CursorStyle::hidden) out_ += kShowCursor;
         }
     }

@@ -40,6 +40,8 @@ class FrameWriter {
     // The terminal's contents are no longer known (a new screen, a resize, a resume): the next
     // update clears it and draws every cell.
     void forget();
+    // Whether a frame has set the cursor's shape: the terminal's own has been changed.
+    bool shape_sent() const { return shape_sent_; }
 
   private:
     // Writes the cells of `row` that differ from what is shown, or all of them on a `redraw`.
@@ -57,6 +59,7 @@ class FrameWriter {
     std::optional<std::uint8_t> pen_;
     TerminalCursor at_;
     std::optional<CursorStyle> cursor_style_;
+    bool shape_sent_ = false;
 };
 
 }  // namespace pickwell::console::terminal

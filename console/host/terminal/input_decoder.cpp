@@ -152,7 +152,7 @@ std::size_t InputDecoder::decode_escape(std::string_view s, bool final, Out& out
                                          : next == 'P' ? "0123456789>!$+|="
                                                        : "G";
         if (s.size() > 2 && openers.find(s[2]) != std::string_view::npos)
-            return decode_string(s, final);
+            return decode_string(s, final, out);
     }
     const std::uint8_t b = byte_at(s, 1);
     if (b < 0x80 || !options_.utf8) {
@@ -172,13 +172,16 @@ std::size_t InputDecoder::decode_escape(std::string_view s, bool final, Out& out
     return static_cast<std::size_t>(c.length) + 1;
 }
 
-// A string sequence (ESC ] ..., ESC P ..., ESC _ ...) up to BEL or ESC \; dropped whole.
-std::size_t InputDecoder::decode_string(std::string_view s, bool final) {
+// A string sequence (ESC ] ..., ESC P ..., ESC _ ...) up to BEL or ESC \; dropped whole but
+// for the device control strings that answer a status request.
+std::size_t InputDecoder::decode_string(std::string_view s, bool final, Out& out) {
     for (std::size_t i = 2; i < s.size(); ++i) {
         if (i >= kMaxSequence) {
             skip_ = Skip::string;
             return i;
         }
+        const bool ends = s[i] == '\x07' || (s[i] == kEsc && i + 1 < s.size() && s[i + 1] == '\\');
+        if (ends && s[1] == 'P') decode_status_string(s.substr(2, i - 2), out);
         if (s[i] == '\x07') return i + 1;
         if (s[i] != kEsc) continue;
         if (i + 1 == s.size()) break;

@@ -54,6 +54,7 @@ struct TerminalReply {
         mode_report,           // CSI ? mode ; state $ y: value = mode, detail = state (0 unknown)
         text_area_size,        // CSI 8 ; rows ; columns t: value = rows, detail = columns
         cursor_position,       // CSI ? row ; column R: value = row, detail = column
+        cursor_style,          // DCS 1 $ r style SP q ST: value = the DECSCUSR style
     };
     Kind kind{};
     int value = 0;
@@ -120,7 +121,8 @@ class InputDecoder {
     std::size_t decode_escape(std::string_view s, bool final, Out& out);
     std::size_t decode_csi(std::string_view s, bool final, bool alt, Out& out);
     std::size_t decode_ss3(std::string_view s, bool final, bool alt, Out& out);
-    std::size_t decode_string(std::string_view s, bool final);
+    std::size_t decode_string(std::string_view s, bool final, Out& out);
+    void decode_status_string(std::string_view body, Out& out);
     std::size_t skip(std::string_view s);
     void decode_csi_body(char prefix, std::string_view params, std::string_view intermediates,
                          char final_byte, bool alt, Out& out);

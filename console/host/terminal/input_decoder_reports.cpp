@@ -20,6 +20,20 @@ constexpr int kMaxRepeat = 32;  // most makes taken from one win32 repeat count
 
 }  // namespace
 
+// DECRQSS answers "1 $ r" and the setting; only the cursor style (SP q) is asked for.
+void InputDecoder::decode_status_string(std::string_view body, Out& out) {
+    constexpr std::string_view kValid = "1$r";
+    constexpr std::string_view kCursorStyle = " q";
+    if (!body.starts_with(kValid) || !body.ends_with(kCursorStyle)) return;
+    const std::string_view setting =
+        body.substr(kValid.size(), body.size() - kValid.size() - kCursorStyle.size());
+    if (setting.empty() || setting.size() > 2 ||
+        !std::all_of(setting.begin(), setting.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return;
+    out.emplace_back(
+        TerminalReply{TerminalReply::Kind::cursor_style, std::stoi(std::string(setting))});
+}
+
 void InputDecoder::decode_csi_body(char prefix, std::string_view text,
                                    std::string_view intermediates, char final_byte, bool alt,
                                    Out& out) {

@@ -4,6 +4,8 @@ namespace pickwell::console::terminal {
 namespace {
 
 constexpr int kWin32InputMode = 9001;
+constexpr int kMetaSendsEscapeMode = 1036;
+constexpr int kReset = 2;
 // DECRPM states: 1 set, 2 reset, 3 permanently set, 4 permanently reset; 0 not recognised.
 bool recognised(int state) {
     return state == 1 || state == 2;
@@ -12,7 +14,7 @@ bool recognised(int state) {
 }  // namespace
 
 std::string KeyboardProbe::queries() {
-    return "\x1b[?u\x1b[?9001$p\x1b[c";
+    return "\x1b[?u\x1b[?9001$p\x1b[?1036$p\x1bP$q q\x1b\\\x1b[c";
 }
 
 KeyboardProbe KeyboardProbe::settled() {
@@ -20,6 +22,16 @@ KeyboardProbe KeyboardProbe::settled() {
     probe.awaiting_ = false;
     probe.decided_ = true;
     return probe;
+}
+
+bool KeyboardProbe::meta_sends_escape_off(const TerminalReply& reply) const {
+    return awaiting_ && reply.kind == TerminalReply::Kind::mode_report &&
+           reply.value == kMetaSendsEscapeMode && reply.detail == kReset;
+}
+
+std::optional<int> KeyboardProbe::cursor_style(const TerminalReply& reply) const {
+    if (!awaiting_ || reply.kind != TerminalReply::Kind::cursor_style) return std::nullopt;
+    return reply.value;
 }
 
 std::optional<KeyboardProtocol> KeyboardProbe::take(const TerminalReply& reply) {

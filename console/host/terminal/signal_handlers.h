@@ -1,11 +1,17 @@
-// The signals that concern a program on a terminal. Those that end it (SIGTERM, SIGHUP, SIGQUIT,
-// SIGINT) and the crash signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) give the terminal back
-// and then take their default action, so the exit status still tells what happened. SIGTSTP
-// gives the terminal back before the process stops. SIGWINCH and SIGCONT are passed on through a
-// pipe that the host polls along with the terminal, so they wake a waiting program.
+// The signals that concern a program on a terminal.
+//
+// Every signal whose default action ends the process gives the terminal back first and then
+// keeps that action: the process dies of it, with the same status. SIGINT, SIGTERM and SIGHUP
+// take the orderly way out (the terminal's answer is awaited, see terminal_restorer.h); the
+// others restore without waiting. A signal the program inherited as ignored (nohup, SIGPIPE)
+// stays ignored. A handler the program had installed before runs after ours; when it returns and
+// the program goes on, the host takes the terminal back as after SIGCONT. A fault the kernel
+// raised (SIGSEGV, SIGBUS, SIGFPE, SIGILL) returns to the faulting instruction with the default
+// action in place, so that the core dump shows the fault.
+//
+// SIGTSTP gives the terminal back before the process stops. SIGWINCH and SIGCONT are passed on
+// through a pipe that the host polls along with the terminal, so they wake a waiting program.
 #pragma once
-
-#include <signal.h>
 
 #include <array>
 
@@ -22,15 +28,19 @@ class SignalHandlers {
     int wake_fd() const { return pipe_[0]; }
 
     struct Arrived {
-        bool resized = false;    // SIGWINCH
-        bool continued = false;  // the process runs again after a stop (or a stop that failed)
+        bool resized = false;  // SIGWINCH
+        // The process runs again after a stop (or a stop that failed), or after a handler of
+        // the program's own took a signal that would have ended it.
+        bool continued = false;
     };
     // The signals passed on since the last call.
     Arrived take();
 
   private:
     std::array<int, 2> pipe_{-1, -1};
-    std::array<struct sigaction, 12> previous_{};
 };
+
+// Whether the default action of `sig` ends the process.
+bool ends_process(int sig);
 
 }  // namespace pickwell::console::terminal

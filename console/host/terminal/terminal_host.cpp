@@ -11,13 +11,11 @@
 #include <exception>
 
 #include "console/host/terminal/locale_charset.h"
+#include "console/host/terminal/terminal_restorer.h"
 
 namespace pickwell::console::terminal {
 namespace {
 
-// A program exits while the answers to the start-up queries may still be on their way; this is
-// how long it waits for them.
-constexpr int kReplyGraceMs = 100;
 constexpr int kKittyFlags = 1 + 2 + 8 + 16;  // see input_decoder.h
 constexpr int kInterruptStatus = 130;
 constexpr int kHangUpStatus = 129;
@@ -81,35 +79,20 @@ void TerminalHost::start() {
     // The Linux console takes the queries' intermediate bytes for text, and speaks neither
     // protocol anyway.
     if (linux_console) probe_ = KeyboardProbe::settled();
+    terminal_restorer::set_answers_outstanding(probe_.awaiting_answer() ? 1 : 0);
     session_->start(linux_console ? "" : KeyboardProbe::queries());
     size_ = session_->tty().size();
     redraw();
 }
 
+void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
+    main_screen_ = std::move(blocks);
+}
+
 void TerminalHost::stop() {
     if (!session_ || stopped_) return;
     stopped_ = true;
-    if (session_->active()) await_replies();
-    session_->finish();
-}
-
-// Reads what the terminal sends until the last start-up query is answered or the grace time is
-// over, acting on nothing but the replies: this runs on the way out, even from an exit handler.
-void TerminalHost::await_replies() {
-    const auto give_up = Clock::now() + std::chrono::milliseconds(kReplyGraceMs);
-    std::array<std::uint8_t, 256> buffer;
-    while (probe_.awaiting_answer()) {
-        pollfd fd{session_->tty().fd(), POLLIN, 0};
-        const auto now = Clock::now();
-        if (now >= give_up || ::poll(&fd, 1, milliseconds_until(give_up, now)) <= 0) return;
-        const std::optional<std::size_t> n = session_->tty().read_some(buffer);
-        if (!n) return;
-        decoder_.feed(std::span(buffer).first(*n), now, decoded_);
-        for (const DecodedInput& input : decoded_) {
-            if (const auto* reply = std::get_if<TerminalReply>(&input)) probe_.take(*reply);
-        }
-        decoded_.clear();
-    }
+    session_->finish(main_screen_);
 }
 
 void TerminalHost::present(const Frame& frame) {
@@ -128,7 +111,7 @@ void TerminalHost::draw_due_pointer() {
 
 void TerminalHost::beep() {
     start();
-    if (session_->active()) session_->tty().write_all("\a");
+    session_->write("\a");
 }
 
 bool TerminalHost::input_held() const {
@@ -136,11 +119,14 @@ bool TerminalHost::input_held() const {
 }
 
 std::optional<InputEvent> TerminalHost::take_event() {
-    if (input_held() || events_.empty()) return std::nullopt;
-    InputEvent event = events_.front();
-    events_.pop_front();
-    if (std::holds_alternative<MouseEvent>(event)) pointer_.reported();
+    if (input_held()) return std::nullopt;
+    std::optional<InputEvent> event = events_.pop();
+    if (event && std::holds_alternative<MouseEvent>(*event)) pointer_.reported();
     return event;
+}
+
+void TerminalHost::hold(const InputEvent& event) {
+    if (!events_.push(event)) overflowed_ = true;
 }
 
 std::optional<InputEvent> TerminalHost::next_event(bool wait) {
@@ -175,13 +161,18 @@ void TerminalHost::pump(int timeout_ms) {
     if (alt_watcher_) {
         std::vector<KeyEvent> alt_events;
         alt_watcher_->sample(alt_events);
-        events_.insert(events_.end(), alt_events.begin(), alt_events.end());
+        for (const KeyEvent& event : alt_events)
+            hold(event);
     }
     if (ready > 0 && fds[0].revents != 0) read_terminal(now);
     decoder_.expire(now, decoded_);
     for (const DecodedInput& input : decoded_)
         handle(input);
     decoded_.clear();
+    if (overflowed_) {
+        overflowed_ = false;
+        beep();
+    }
 }
 
 void TerminalHost::read_terminal(Clock::time_point now) {
@@ -193,11 +184,14 @@ void TerminalHost::read_terminal(Clock::time_point now) {
 
 void TerminalHost::handle(const DecodedInput& input) {
     if (const auto* key = std::get_if<KeyEvent>(&input)) {
-        events_.emplace_back(*key);
+        hold(*key);
     } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
-        events_.emplace_back(*mouse);
+        hold(*mouse);
     } else if (const auto* reply = std::get_if<TerminalReply>(&input)) {
+        if (probe_.meta_sends_escape_off(*reply)) session_->enable(modes::meta_sends_escape());
+        if (const auto style = probe_.cursor_style(*reply)) session_->cursor_style_found(*style);
         if (const auto protocol = probe_.take(*reply)) switch_on(*protocol);
+        if (!probe_.awaiting_answer()) terminal_restorer::set_answers_outstanding(0);
     } else if (std::get<ControlRequest>(input) == ControlRequest::interrupt) {
         end(kInterruptStatus);
     } else {
@@ -212,6 +206,7 @@ void TerminalHost::handle_signals() {
     if (arrived.continued) session_->resume();
     if (arrived.continued || arrived.resized) {
         size_ = session_->tty().size();
+        session_->size_changed(size_);
         redraw();
     }
 }
@@ -228,7 +223,7 @@ void TerminalHost::switch_on(KeyboardProtocol protocol) {
 void TerminalHost::redraw() {
     writer_->forget();
     if (input_held()) {
-        session_->tty().write_all(size_notice(*size_));
+        session_->write(size_notice(*size_));
     } else if (latest_) {
         show(*latest_);
     }
@@ -237,7 +232,9 @@ void TerminalHost::redraw() {
 void TerminalHost::show(const ScreenImage& image) {
     if (!session_->active()) return;
     const std::string& bytes = writer_->update(image);
-    if (!bytes.empty()) session_->tty().write_all(bytes);
+    // A frame cut short by a stop leaves the terminal in a state nobody knows.
+    if (!bytes.empty() && !session_->write(bytes)) writer_->forget();
+    if (writer_->shape_sent()) session_->cursor_shape_set();
 }
 
 void TerminalHost::end(int status) {

@@ -9,9 +9,9 @@
 // The mouse pointer appears once the terminal has reported where the mouse is.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <pickwell/host.h>
@@ -23,6 +23,7 @@
 #include "console/host/terminal/linux_alt_watcher.h"
 #include "console/host/terminal/pointer_gate.h"
 #include "console/host/terminal/terminal_session.h"
+#include "console/host/terminal/type_ahead.h"
 
 namespace pickwell::console::terminal {
 
@@ -36,14 +37,18 @@ class TerminalHost : public Host {
     std::optional<InputEvent> next_event(bool wait) override;
     void beep() override;
 
-    // Gives the terminal back, after the replies to the start-up queries have been read (so they
-    // do not land in the shell). Called at exit and on an uncaught exception.
+    // What the exit sequence writes on the main screen once the alternate screen is left: byte
+    // blocks written in order. Empty unless set.
+    void set_main_screen(std::vector<std::string> blocks);
+
+    // Gives the terminal back, after everything it sent until then has been read and dropped
+    // (so that none of it lands in the shell). Called at exit and on an uncaught exception.
     void stop();
 
   private:
     void start();
-    void await_replies();
     bool input_held() const;
+    void hold(const InputEvent& event);
     std::optional<InputEvent> take_event();
     void draw_due_pointer();
     int wait_timeout_ms() const;
@@ -65,8 +70,10 @@ class TerminalHost : public Host {
     std::optional<TerminalSize> size_;
     std::optional<ScreenImage> latest_;
     PointerGate pointer_;
-    std::deque<InputEvent> events_;
+    TypeAhead events_;
+    bool overflowed_ = false;  // events were dropped since the last beep
     std::vector<DecodedInput> decoded_;
+    std::vector<std::string> main_screen_;
     bool stopped_ = false;
 };
 

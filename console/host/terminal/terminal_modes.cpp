@@ -1,5 +1,7 @@
 #include "console/host/terminal/terminal_modes.h"
 
+#include <algorithm>
+
 namespace pickwell::console::terminal {
 namespace {
 
@@ -18,8 +20,8 @@ TerminalMode alternate_screen() {
 TerminalMode no_autowrap() {
     return {"\x1b[?7l", "\x1b[?7h"};
 }
-TerminalMode cursor(const CursorShapeCodes& codes) {
-    return {"", std::string(codes.reset) + "\x1b[?25h"};
+TerminalMode cursor_visibility() {
+    return {"", "\x1b[?25h"};
 }
 TerminalMode attributes() {
     return {"", "\x1b[0m"};
@@ -34,16 +36,13 @@ TerminalMode modify_other_keys() {
     return {"\x1b[>4;1m", "\x1b[>4m"};
 }
 TerminalMode kitty_keyboard(int flags) {
-    return {"\x1b[>" + std::to_string(flags) + 'u', "\x1b[<u"};
+    return {"\x1b[>" + std::to_string(flags) + 'u', "\x1b[<u", true};
 }
 TerminalMode win32_input() {
     return private_mode(9001);
 }
-TerminalMode text_area(int rows, int cols, int old_rows, int old_cols) {
-    const auto request = [](int r, int c) {
-        return "\x1b[8;" + std::to_string(r) + ';' + std::to_string(c) + 't';
-    };
-    return {request(rows, cols), request(old_rows, old_cols)};
+std::string text_area(TerminalSize size) {
+    return "\x1b[8;" + std::to_string(size.rows) + ';' + std::to_string(size.cols) + 't';
 }
 
 }  // namespace modes
@@ -60,30 +59,26 @@ std::string ModeList::enable_all() const {
     return out;
 }
 
-std::string ModeList::disable_all() const {
+void ModeList::remove(const TerminalMode& mode) {
+    const auto found = std::find(modes_.begin(), modes_.end(), mode);
+    if (found != modes_.end()) modes_.erase(found);
+}
+
+std::string ModeList::disable_all(bool per_screen) const {
     std::string out;
-    for (auto mode = modes_.rbegin(); mode != modes_.rend(); ++mode)
-        out += mode->off;
+    for (auto mode = modes_.rbegin(); mode != modes_.rend(); ++mode) {
+        if (mode->per_screen == per_screen) out += mode->off;
+    }
     return out;
 }
 
-std::string enable_screen_modes(ModeList& modes, bool linux_console,
-                                std::optional<TerminalSize> size) {
-    std::string bytes = modes.enable(modes::alternate_screen());
-    bytes += modes.enable(modes::no_autowrap());
-    bytes += modes.enable(modes::cursor(linux_console ? kLinuxCursorCodes : kXtermCursorCodes));
+std::string enable_screen_modes(ModeList& modes, bool linux_console) {
+    std::string bytes = modes.enable(modes::no_autowrap());
+    bytes += modes.enable(modes::cursor_visibility());
     bytes += modes.enable(modes::attributes());
     for (const int mode : {1000, 1002, 1003, 1006})
         bytes += modes.enable(modes::mouse(mode));
-    if (!linux_console) {
-        bytes += modes.enable(modes::meta_sends_escape());
-        bytes += modes.enable(modes::modify_other_keys());
-    }
-    // Asked only of a terminal that is too small; one that honours it is given its size back.
-    if (size && !fits_screen(*size)) {
-        bytes +=
-            modes.enable(modes::text_area(kScreenHeight, kScreenWidth, size->rows, size->cols));
-    }
+    if (!linux_console) bytes += modes.enable(modes::modify_other_keys());
     return bytes;
 }
 

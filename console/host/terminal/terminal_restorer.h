@@ -1,25 +1,56 @@
-// Gives the terminal back as it was: the bytes that switch every mode off, the saved termios, and
-// a flush of whatever the terminal sent that nobody read. It is the one place that undoes the
-// set-up, on every way out, so it is async-signal-safe: everything it needs is copied into
-// static storage beforehand, and restore() only calls write and tcsetattr.
+// Gives the terminal back as it was found, in one sequence on every way out:
+//   1. leave the alternate screen;
+//   2. write what belongs on the main screen (handed over by an orderly exit, none from a
+//      signal handler);
+//   3. switch off the modes the host switched on and put back what it changed;
+//   4. on an orderly way out (Drain::await_answer), ask the terminal for its Device Attributes
+//      and read and drop all it sends until the answer comes, at most a second: the terminal
+//      has then acted on everything above, and what it sent before (a mouse button's release,
+//      a key's release) cannot reach the shell;
+//   5. the saved termios, with the input nobody read discarded.
+// It is the one place that undoes the set-up, so it is async-signal-safe: everything it needs is
+// copied into static storage when it is armed, it runs with the handled signals held back, its
+// writes give up after a bounded time, and it calls only write, poll, read, tcsetattr and
+// tcflush.
 #pragma once
 
 #include <termios.h>
 
+#include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace pickwell::console::terminal::terminal_restorer {
 
-// The terminal is set up: `restore_bytes` and `saved` will undo it on `fd`.
-void arm(int fd, const termios& saved, std::string_view restore_bytes);
-// A mode was added or removed while armed: `restore_bytes` replaces the bytes.
-void set_restore_bytes(std::string_view restore_bytes);
-// Whether the set-up is still in force, that is, restore() has not run since arm().
-bool armed();
-// Undoes the set-up once per arm(); later calls do nothing. Async-signal-safe.
-void restore() noexcept;
+// The longest string of each kind the restorer keeps. Longer ones are refused when armed: a
+// restore is never cut short.
+inline constexpr std::size_t kMaxRestoreBytes = 1024;
 
-// The longest restore string that can be kept.
-inline constexpr std::size_t kMaxRestoreBytes = 512;
+// The terminal is about to be set up on `fd`: `saved` are the settings to give back, and
+// `leave_screen` and `modes_off` undo what will be switched on. Throws std::length_error when a
+// string is longer than kMaxRestoreBytes.
+void arm(int fd, const termios& saved, std::string_view leave_screen, std::string_view modes_off);
+// How far the set-up has come since arm(): the restore undoes only what was begun, and awaits
+// the terminal's answer only in raw mode, where nothing is echoed and no line is waited for.
+enum class Stage { armed, raw_mode, screen_modes };
+void reached(Stage stage);
+// A mode was added or removed while armed: the strings that undo them all now. Throws
+// std::length_error as arm() does.
+void update(std::string_view leave_screen, std::string_view modes_off);
+// How many Device Attributes answers to earlier queries are still on their way: the drain waits
+// for those too before the answer to its own.
+void set_answers_outstanding(int count);
+// Whether the set-up is in force, that is, restore() has not run since arm().
+bool armed();
+
+enum class Drain { none, await_answer };
+// Gives the terminal back, once per arm(); later calls do nothing. Async-signal-safe.
+void restore(Drain drain, std::span<const std::string> main_screen = {}) noexcept;
+
+// Writes `bytes` to the terminal for as long as it is set up, waiting while it does not take
+// more. False when it was given back first (a stop, a signal) or went away: then the rest is
+// not written, so nothing of a frame reaches the terminal after it was given back.
+bool write_while_armed(std::string_view bytes);
 
 }  // namespace pickwell::console::terminal::terminal_restorer
