@@ -8,7 +8,7 @@
 #include <deque>
 #include <optional>
 
-#include "console/host.h"
+#include <pickwell/host.h>
 
 namespace pickwell::console::terminal {
 
