@@ -2,18 +2,21 @@
 // each played through its scenario in an 80x25 pseudo-terminal several times; prints the steps,
 // one table side by side with the ratios ours/peer, and the targets.
 //
-//   session_bench [--runs N] [--idle MS] [--only NAME]
+//   session_bench [--runs N] [--idle MS] [--only NAME] [--flood-mb N]
 //
 // The runs take turns (every program once, then every program again), so that a slow moment
 // of the machine falls on all of them alike. Each run of a program also starts it five times
 // more on a terminal that answers its queries and five times on one that answers none, and
 // kills it once its first frame is complete: the times to the first frame are medians of those.
+// Last, quicktour gets N MiB (default 50) of typed keys while its screen cannot be shown, and
+// its resident memory before and after is printed.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "bench/session/flood.h"
 #include "bench/session/report.h"
 
 namespace {
@@ -24,11 +27,12 @@ struct Arguments {
     int runs = 5;
     bench::milliseconds idle{3000};
     std::string only;
+    std::size_t flood_mb = 50;
 };
 
 [[noreturn]] void usage() {
     std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only "
-                 "quicktour|fulltour|dialog|whiptail]\n";
+                 "quicktour|fulltour|dialog|whiptail] [--flood-mb N]\n";
     std::exit(2);
 }
 
@@ -44,6 +48,8 @@ Arguments parse(int argc, char** argv) {
             args.idle = bench::milliseconds(std::stoi(value));
         } else if (option == "--only") {
             args.only = value;
+        } else if (option == "--flood-mb") {
+            args.flood_mb = static_cast<std::size_t>(std::stoul(value));
         } else {
             usage();
         }
@@ -86,5 +92,12 @@ int main(int argc, char** argv) {
     }
     bench::print_comparison(std::cout, results);
     bench::print_targets(std::cout, results);
+    try {
+        const std::string quicktour = std::string(PICKWELL_BIN_DIR) + "/quicktour";
+        bench::print_flood(std::cout, "quicktour", bench::run_flood(quicktour, args.flood_mb));
+    } catch (const std::exception& error) {
+        std::cerr << "session_bench: " << error.what() << "\n";
+        return 1;
+    }
     return 0;
 }
