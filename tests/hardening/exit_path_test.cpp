@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/pty_session.h"
+#include "tests/support/sanitizer.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ class ExitPath : public testing::TestWithParam<std::tuple<Program, Ending>> {};
 
 TEST_P(ExitPath, LeavesTheTerminalAsItWasFound) {
     const auto& [program, ending] = GetParam();
+    if (testing_support::sanitizer_owns(ending.status - 128)) GTEST_SKIP() << "sanitizer build";
     Started started(program);
     ending.act(started.session(), program);
     EXPECT_EQ(started.session().wait_exit(kWithinASecond), ending.status);
@@ -214,6 +216,7 @@ std::vector<int> ending_signals() {
 class EndingSignal : public testing::TestWithParam<int> {};
 
 TEST_P(EndingSignal, RestoresAndDiesOfIt) {
+    if (testing_support::sanitizer_owns(GetParam())) GTEST_SKIP() << "sanitizer build";
     Started started(kQuicktour);
     started.session().kill(GetParam());
     EXPECT_EQ(started.session().wait_exit(kPatience), 128 + GetParam());

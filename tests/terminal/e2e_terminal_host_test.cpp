@@ -12,6 +12,7 @@
 
 #include "console/host/terminal/cp437.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/sanitizer.h"
 #include "tests/terminal/screen_dump.h"
 
 namespace testing_support {
@@ -228,6 +229,7 @@ class TerminalHostExit : public testing::TestWithParam<std::tuple<ExitPath, bool
 
 TEST_P(TerminalHostExit, RestoresTheTerminal) {
     const auto& [path, answering] = GetParam();
+    if (sanitizer_owns(path.status - 128)) GTEST_SKIP() << "sanitizer build";
     ScreenProgram program(11, answering ? PtyOptions{} : silent_terminal());
     ASSERT_TRUE(program.shows_step(0)) << program.difference();
     program.session().send("n");
