@@ -359,6 +359,7 @@ struct SlowExit {
     bool kitty;
     std::function<void(PtySession&)> act;
     int status;
+    friend void PrintTo(const SlowExit& exit, std::ostream* out) { *out << exit.name; }
 };
 
 const SlowExit kSlowExits[] = {
@@ -398,6 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Delays, SlowLink,
 // --- What the program changed is put back as it was found ---
 
 struct SizeCase {
+    friend void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     bool honoured;         // the terminal takes the program's request for 80x25
     bool resized_by_user;  // to 100x30, once the program shows (or for it to show at all)
@@ -434,6 +436,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextAreaSize,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct MetaCase {
+    friend void PrintTo(const MetaCase& c, std::ostream* out) { *out << c.name; }
     const char* name;
     std::vector<std::pair<int, int>> reported;
     bool switched;
