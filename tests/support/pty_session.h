@@ -3,7 +3,9 @@
 //
 // The program runs as a job of a small stand-in for a shell: the pty's session leader puts it
 // in a process group of its own in the foreground, as a shell does, so that job control (Ctrl-Z,
-// SIGTSTP, SIGCONT) and hang-up behave as they do under a real shell.
+// SIGTSTP, SIGCONT) and hang-up behave as they do under a real shell. Between the pty and the
+// emulator the session can relay both directions with a delay, as a slow remote link does, and
+// the shell can stay on the terminal after the program, to show what would reach it.
 #pragma once
 
 #include <sys/types.h>

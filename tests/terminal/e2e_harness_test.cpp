@@ -54,6 +54,28 @@ TEST(PtySession, ReportsExitStatusAndSignals) {
     EXPECT_EQ(missing.wait_exit(kPatience), 127);
 }
 
+// A line typed at `read` comes back through the link: it cannot show before it went both ways.
+TEST(PtySession, LinkDelaysBothDirections) {
+    PtyOptions options;
+    options.latency = milliseconds(100);
+    PtySession session = shell("read line; echo \"got $line\"", options);
+    const auto typed = std::chrono::steady_clock::now();
+    session.send("hello\r");
+    EXPECT_GE(std::chrono::steady_clock::now() - typed, options.latency);
+    ASSERT_TRUE(session.wait_for_text("got hello", kPatience));
+    EXPECT_GE(std::chrono::steady_clock::now() - typed, 2 * options.latency);
+    EXPECT_EQ(session.wait_exit(kPatience), 0);
+}
+
+TEST(PtySession, ShellStaysAndEchoesWhatArrivesAfterTheProgram) {
+    PtyOptions options;
+    options.shell_stays = true;
+    PtySession session = shell("exit 4", options);
+    EXPECT_EQ(session.wait_exit(kPatience), 4);
+    session.send("late");
+    EXPECT_TRUE(session.wait_for_text("late", kPatience));
+}
+
 TEST(PtySession, KillSignalsTheProgram) {
     PtySession session = shell("echo ready; exec sleep 30");
     ASSERT_TRUE(session.wait_for_text("ready", kPatience));
