@@ -39,16 +39,13 @@ TEST(TerminalRestorer, GivesBackOnceInTheExitOrder) {
 }
 
 TEST(TerminalRestorer, UndoesOnlyWhatTheSetUpBegan) {
-    for (const auto stage : {terminal_restorer::Stage::armed, terminal_restorer::Stage::raw_mode}) {
-        PseudoTerminal pty;
-        terminal_restorer::arm(pty.slave(), pty.original(), "\x1b[?1049l", "\x1b[0m");
-        terminal_restorer::reached(stage);
-        pty.make_raw();
-        // No modes to switch off yet, and no answer to wait for.
-        terminal_restorer::restore(Drain::await_answer);
-        EXPECT_EQ(pty.sent(), "");
-        EXPECT_TRUE(pty.restored());
-    }
+    PseudoTerminal pty;
+    terminal_restorer::arm(pty.slave(), pty.original(), "\x1b[?1049l", "\x1b[0m");
+    pty.make_raw();
+    // No modes to switch off yet, and no answer to wait for.
+    terminal_restorer::restore(Drain::await_answer);
+    EXPECT_EQ(pty.sent(), "");
+    EXPECT_TRUE(pty.restored());
 }
 
 TEST(TerminalRestorer, RefusesRestoreStringsItCannotKeepWhole) {

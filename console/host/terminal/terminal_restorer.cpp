@@ -109,19 +109,24 @@ void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
     const SignalBlock block;
     if (!state.armed.exchange(false)) return;
     const int saved_errno = errno;
-    const Stage stage = state.stage.load();
     const Deadline writes = Deadline::after_ms(kWriteLimitMs);
-    bool reachable = stage == Stage::screen_modes && send(kCancel, writes) &&
-                     send(state.leave_screen.view(), writes);
-    for (const std::string& bytes : main_screen)
-        reachable = reachable && send(bytes, writes);
-    reachable = reachable && send(state.modes_off.view(), writes);
-    if (drain == Drain::await_answer && reachable && send(kDeviceAttributesQuery, writes)) {
-        // The answers it read are not the host's to wait for any more.
+    // Each step writes only while the ones before could.
+    bool written = state.stage.load() == Stage::screen_modes;
+    // 1. Leave the alternate screen.
+    written = written && send(kCancel, writes) && send(state.leave_screen.view(), writes);
+    // 2. Write what belongs on the main screen.
+    for (const std::string& block_of_bytes : main_screen)
+        written = written && send(block_of_bytes, writes);
+    // 3. Switch off the modes and put back what was changed.
+    written = written && send(state.modes_off.view(), writes);
+    // 4. Make sure the terminal has acted on all of it, and drop what it sent before.
+    if (drain == Drain::await_answer && written && send(kDeviceAttributesQuery, writes)) {
+        // The answers read here are not the host's to wait for any more.
         state.answers_outstanding.store(drop_until_answered(state.answers_outstanding.load() + 1,
                                                             Deadline::after_ms(kAnswerLimitMs)));
     }
-    // TCSANOW, since TCSAFLUSH would wait for output a stalled terminal never takes.
+    // 5. termios, with unread input discarded. TCSANOW, since TCSAFLUSH would wait for output a
+    // stalled terminal never takes.
     ::tcsetattr(state.fd, TCSANOW, &state.saved);
     ::tcflush(state.fd, TCIFLUSH);
     errno = saved_errno;

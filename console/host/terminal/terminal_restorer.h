@@ -31,9 +31,10 @@ inline constexpr std::size_t kMaxRestoreBytes = 1024;
 // `leave_screen` and `modes_off` undo what will be switched on. Throws std::length_error when a
 // string is longer than kMaxRestoreBytes.
 void arm(int fd, const termios& saved, std::string_view leave_screen, std::string_view modes_off);
-// How far the set-up has come since arm(): the restore undoes only what was begun, and awaits
-// the terminal's answer only in raw mode, where nothing is echoed and no line is waited for.
-enum class Stage { armed, raw_mode, screen_modes };
+// How far the set-up has come since arm(). Until the screen's modes are being switched on, a
+// restore puts back the termios alone: it has nothing to switch off, and no answer to await
+// (before raw mode the terminal would echo the answer and hold it back for a whole line).
+enum class Stage { armed, screen_modes };
 void reached(Stage stage);
 // A mode was added or removed while armed: the strings that undo them all now. Throws
 // std::length_error as arm() does.

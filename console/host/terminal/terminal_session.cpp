@@ -61,7 +61,6 @@ void TerminalSession::set_up(std::string_view bytes) {
     tty_->save_settings();
     terminal_restorer::arm(tty_->fd(), tty_->saved(), leave_screen(), modes_.disable_all(false));
     done(SetUpStep::armed);
-    terminal_restorer::reached(terminal_restorer::Stage::raw_mode);
     tty_->enter_raw_mode();
     done(SetUpStep::raw_mode);
     terminal_restorer::reached(terminal_restorer::Stage::screen_modes);
