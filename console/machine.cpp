@@ -1,5 +1,9 @@
 #include "console/machine.h"
 
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace pickwell::console {
@@ -32,6 +36,38 @@ class ScopedFlag {
     bool old_;
 };
 
+PcSettings& settings() {
+    static PcSettings current_settings;
+    return current_settings;
+}
+
+// CPU time of the calling thread. Where the platform has no such clock, the time that passed
+// stands in: the program is then taken to use all of it.
+std::chrono::nanoseconds thread_cpu_time() {
+    timespec now{};
+    if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return Deadline::Clock::now().time_since_epoch();
+}
+
+Deadline::Clock::time_point steady_now() {
+    return Deadline::Clock::now();
+}
+
+void end_current_program() {
+    if (current()) current()->end_of_program();
+}
+
+// Registered with the first machine, which is created after its host (so after the terminal
+// host's own exit handler): runs before the host gives the terminal back.
+void hook_program_end() {
+    static const bool hooked = [] {
+        std::atexit(&end_current_program);
+        return true;
+    }();
+    (void)hooked;
+}
+
 bool needs_room(const InputEvent& event) {
     const auto* key = std::get_if<KeyEvent>(&event);
     return key != nullptr && !key->released && key->code != 0;
@@ -39,9 +75,32 @@ bool needs_room(const InputEvent& event) {
 
 }  // namespace
 
+const PcSettings& pc_settings() {
+    return settings();
+}
+
+void set_pc_settings(const PcSettings& new_settings) {
+    settings() = new_settings;
+    // Output written from now on belongs on the screen.
+    if (current()) current()->take_program_output();
+}
+
 Machine::Machine(std::unique_ptr<Host> host)
-    : host_(std::move(host)), text_(video_, *host_), mouse_driver_(host_->has_mouse()) {
+    : host_(std::move(host)),
+      text_(video_, *host_),
+      mouse_driver_(host_->has_mouse()),
+      cpu_clock_(&thread_cpu_time),
+      wall_clock_(&steady_now),
+      cpu_at_last_query_(cpu_clock_()) {
     vectors_[kKeyboardVector] = &bios_keyboard_handler;
+    hook_program_end();
+    // A DOS-era program's output belongs on the screen from its first byte.
+    take_program_output();
+}
+
+void Machine::set_cpu_clock(CpuClock clock) {
+    cpu_clock_ = clock;
+    cpu_at_last_query_ = cpu_clock_();
 }
 
 Machine& machine() {
@@ -79,22 +138,64 @@ Machine::ScreenStamp Machine::present_if_changed() {
 void Machine::poll(Wait wait) {
     if (polling_) return;
     const ScopedFlag polling(polling_);
+    // The CPU time since the previous query includes that query's own work for the host, which
+    // is small unless it presented a frame, and then the screen had changed anyway.
+    const std::chrono::nanoseconds cpu = cpu_clock_();
+    const bool worked = clock_read_ || cpu - cpu_at_last_query_ > kComputingCpu;
+    cpu_at_last_query_ = cpu;
+    clock_read_ = false;
+    take_program_output();
+    poll_host(wait, worked);
+}
 
+void Machine::poll_host(Wait wait, bool worked) {
     const ScreenStamp shown = present_if_changed();
     if (deliver_held()) {
         quiet_since_.reset();
+        bare_queries_ = 0;
         return;
     }
-    // A program that asks twice in a row without drawing anything in between is only waiting:
-    // let the host sleep until something happens instead of spinning. Nothing has changed the
-    // screen since it was shown: no held event was applied, and hosts do not draw.
-    const bool idle = quiet_since_ == shown;
-    const auto event = host_->next_event(wait == Wait::always || idle);
+    // A bare query follows an empty one with nothing drawn in between (the screen is as it was
+    // then: no held event was applied, and hosts do not draw), no clock read and no computing.
+    bare_queries_ = quiet_since_ == shown && !worked ? bare_queries_ + 1 : 0;
+    // The host may wait only when nothing is pending: held events were applied above, and a key
+    // in the buffer or pushed back is there to be read.
+    const bool idle = bare_queries_ >= kBareQueriesBeforeSleep && !key_waiting();
+    Deadline deadline = Deadline::right_away();
+    if (wait == Wait::until_event) deadline = Deadline::without_bound();
+    if (wait == Wait::when_idle && idle) deadline = idle_deadline();
+    const auto event = host_->next_event(deadline);
     if (!event) {
         quiet_since_ = shown;
         return;
     }
     deliver(*event);
+}
+
+Deadline Machine::idle_deadline() const {
+    if (pc_settings().idle_sleep == IdleSleep::until_input) return Deadline::without_bound();
+    const auto since_epoch = wall_clock_().time_since_epoch();
+    const auto ticks = since_epoch / kTimerTick + 1;
+    return Deadline::at(Deadline::Clock::time_point(
+        std::chrono::duration_cast<Deadline::Clock::duration>(ticks * kTimerTick)));
+}
+
+void Machine::write_dos_text(std::string_view bytes) {
+    for (const char c : bytes)
+        text_.put_dos_text(static_cast<std::uint8_t>(c));
+}
+
+void Machine::take_program_output() {
+    if (pc_settings().output != ProgramOutput::dos_text) return;
+    // DOS wrote each character at once; a C stream keeps a part line until it is flushed (the
+    // C++ streams write through it unless a program unties them).
+    std::fflush(stdout);
+    write_dos_text(host_->program_output());
+}
+
+void Machine::end_of_program() {
+    take_program_output();
+    host_->program_ended(Frame{video_, stamp().pointer});
 }
 
 void Machine::deliver(const InputEvent& event) {
@@ -132,7 +233,7 @@ bool Machine::key_waiting() const {
 
 int Machine::read_key_byte() {
     while (!key_waiting())
-        poll(Wait::always);
+        poll(Wait::until_event);
     if (pushed_back_) return std::exchange(pushed_back_, std::nullopt).value();
     if (pending_scan_) return std::exchange(pending_scan_, std::nullopt).value();
     const std::uint16_t code = keyboard_.pop().value();
@@ -197,7 +298,10 @@ void Machine::interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs)
             break;
         case 0x33:
             // Queries of the position and of presses are the program looking for input.
-            if (in.x.ax == 0x03 || in.x.ax == 0x05) poll(Wait::when_idle);
+            // A press query whose counter is not zero has its answer: it must not sleep.
+            if (in.x.ax == 0x03) poll(Wait::when_idle);
+            if (in.x.ax == 0x05)
+                poll(mouse_driver_.presses(in.x.bx) != 0 ? Wait::not_at_all : Wait::when_idle);
             mouse_driver_.call(in, out, segs);
             break;
         default:

@@ -32,6 +32,12 @@ class MouseDriver {
     // The cell under the pointer (0-based column and row).
     int pointer_col() const { return x_ / 8; }
     int pointer_row() const { return y_ / 8; }
+    // Presses of `button` since the program last asked for them.
+    int presses(int button) const {
+        return installed_ && button >= 0 && button < kButtons
+                   ? presses_[static_cast<std::size_t>(button)]
+                   : 0;
+    }
 
   private:
     void reset();

@@ -91,6 +91,23 @@ void TextConsole::putch(std::uint8_t c, RightEdge edge) {
     if (edge == RightEdge::wrap) line_feed();
 }
 
+void TextConsole::put_dos_text(std::uint8_t c) {
+    constexpr int kTabWidth = 8;
+    switch (c) {
+        case '\n':
+            putch('\r', RightEdge::wrap);
+            putch('\n', RightEdge::wrap);
+            return;
+        case '\t':
+            do {
+                putch(' ', RightEdge::wrap);
+            } while ((wherex() - 1) % kTabWidth != 0);
+            return;
+        default:
+            putch(c, RightEdge::wrap);
+    }
+}
+
 int TextConsole::gettext(int left, int top, int right, int bottom, void* destination) const {
     if (!on_screen(left, top, right, bottom)) return 0;
     auto* out = static_cast<std::uint8_t*>(destination);

@@ -30,6 +30,9 @@ class TextConsole {
     void clrscr();
     void clreol();
     void putch(std::uint8_t c, RightEdge edge);
+    // One byte of DOS text output: as putch with wrapping, but '\n' is CR LF and a tab moves to
+    // the next column that is a multiple of eight, writing blanks.
+    void put_dos_text(std::uint8_t c);
     int gettext(int left, int top, int right, int bottom, void* destination) const;
     int puttext(int left, int top, int right, int bottom, const void* source);
     int movetext(int left, int top, int right, int bottom, int destleft, int desttop);

@@ -195,13 +195,22 @@ function pickwellModule(canvas, statusLine) {
         takeEvent() {
             return events.length > 0 ? events.shift() : null;
         },
-        wait(untilEvent, wakeUp) {
-            if (!untilEvent) {
+        // Wakes the program at the next event, or after `timeoutMs` (0: at the next turn of the
+        // event loop, below 0: no timeout).
+        wait(timeoutMs, wakeUp) {
+            if (timeoutMs === 0) {
                 setTimeout(wakeUp, 0);
             } else if (events.length > 0) {
                 wakeUp();
             } else {
                 sleeper = wakeUp;
+                if (timeoutMs > 0) {
+                    setTimeout(() => {
+                        if (sleeper !== wakeUp) return;
+                        sleeper = null;
+                        wakeUp();
+                    }, timeoutMs);
+                }
             }
         },
         beep: beep,

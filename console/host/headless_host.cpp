@@ -1,5 +1,7 @@
 #include <pickwell/headless_host.h>
 
+#include <thread>
+
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
 
@@ -33,14 +35,14 @@ bool HeadlessHost::script_finished() const {
     return true;
 }
 
-std::optional<InputEvent> HeadlessHost::next_event(bool wait) {
+std::optional<InputEvent> HeadlessHost::next_event(Deadline deadline) {
     for (;;) {
         if (!steps_.empty() && std::holds_alternative<InputEvent>(steps_.front())) {
             const InputEvent event = std::get<InputEvent>(steps_.front());
             steps_.pop_front();
             return event;
         }
-        if (!wait) return std::nullopt;
+        if (!deadline.waits()) return std::nullopt;
         if (!steps_.empty()) {
             const Checkpoint check = std::get<Checkpoint>(steps_.front());
             steps_.pop_front();
@@ -48,7 +50,11 @@ std::optional<InputEvent> HeadlessHost::next_event(bool wait) {
             continue;
         }
         if (on_idle_) on_idle_(*this);
-        if (steps_.empty()) throw ScriptExhausted();
+        if (!steps_.empty()) continue;
+        // Nothing more will come: a bounded wait passes its time, an unbounded one would hang.
+        if (!deadline.bounded()) throw ScriptExhausted();
+        std::this_thread::sleep_until(deadline.when());
+        return std::nullopt;
     }
 }
 

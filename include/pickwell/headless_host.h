@@ -48,7 +48,10 @@ class HeadlessHost : public Host {
 
     bool has_mouse() const override { return mouse_; }
     void present(const Frame&) override { ++frames_; }
-    std::optional<InputEvent> next_event(bool wait) override;
+    // Hands out the next event; a query that may wait runs the checkpoints before it, then the
+    // idle handler when the script is empty. When nothing is left, a bounded wait sleeps until
+    // its deadline and an unbounded one throws ScriptExhausted.
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void beep() override { ++beeps_; }
 
   private:

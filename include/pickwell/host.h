@@ -3,8 +3,10 @@
 // test script.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <pickwell/input_events.h>
 #include <pickwell/video_memory.h>
@@ -29,6 +31,29 @@ struct Frame {
     std::optional<CellPosition> pointer;
 };
 
+// How long next_event() may wait for an event to arrive.
+class Deadline {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    // Not at all: the host returns at once.
+    static constexpr Deadline right_away() { return Deadline(Clock::time_point::min()); }
+    // Until the given time.
+    static constexpr Deadline at(Clock::time_point when) { return Deadline(when); }
+    // Until an event arrives, however long that takes.
+    static constexpr Deadline without_bound() { return Deadline(Clock::time_point::max()); }
+
+    Clock::time_point when() const { return when_; }
+    bool bounded() const { return when_ != Clock::time_point::max(); }
+    bool waits() const { return when_ != Clock::time_point::min(); }
+    friend bool operator==(const Deadline& a, const Deadline& b) { return a.when_ == b.when_; }
+    friend bool operator!=(const Deadline& a, const Deadline& b) { return !(a == b); }
+
+  private:
+    explicit constexpr Deadline(Clock::time_point when) : when_(when) {}
+    Clock::time_point when_;
+};
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -38,10 +63,18 @@ class Host {
     // Called when the program is about to read input and the screen has changed since the last
     // call: shows it.
     virtual void present(const Frame& frame) = 0;
-    // The next input event. With `wait`, returns only once there is one (the program has nothing
-    // to do until then); without, returns at once, empty when nothing has arrived.
-    virtual std::optional<InputEvent> next_event(bool wait) = 0;
+    // The next input event, waiting for one until `deadline` at the latest (the program has
+    // nothing to do until then); empty when none arrived by then.
+    virtual std::optional<InputEvent> next_event(Deadline deadline) = 0;
     virtual void beep() = 0;
+
+    // For hosts that take the program's standard output and standard error away from the
+    // terminal they draw on: starts doing so if not yet, and returns what the program wrote since
+    // the last call, which the PC writes as DOS text (PcSettings::output). What is never asked
+    // for is the host's to keep and show after the program ends.
+    virtual std::string program_output() { return {}; }
+    // The program returned from main or called exit, leaving `last_screen` behind.
+    virtual void program_ended(const Frame& last_screen) { (void)last_screen; }
 };
 
 // The host a program gets when it installs none. Exactly one definition is linked: the terminal

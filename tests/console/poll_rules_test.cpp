@@ -1,7 +1,9 @@
 // How the machine asks its host for input: one event per query, frames presented before a query
-// when the screen changed, waiting only when the program is idle, and a dry script failing loudly.
+// when the screen changed, waiting only when the program is idle and for as long as the setting
+// allows, and a dry script failing loudly.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -14,22 +16,60 @@
 namespace console_test {
 namespace {
 
+using pickwell::console::Deadline;
+using pickwell::console::Machine;
 using pickwell::console::ScriptExhausted;
 
-// Records how it is asked for events; it has none to give.
+// Records how long it is allowed to wait for events; it has none to give.
 class RecordingHost : public pickwell::console::Host {
   public:
-    explicit RecordingHost(std::vector<bool>& waits) : waits_(waits) {}
+    explicit RecordingHost(std::vector<Deadline>& deadlines) : deadlines_(deadlines) {}
     bool has_mouse() const override { return true; }
     void present(const pickwell::console::Frame&) override {}
-    std::optional<pickwell::console::InputEvent> next_event(bool wait) override {
-        waits_.push_back(wait);
+    std::optional<pickwell::console::InputEvent> next_event(Deadline deadline) override {
+        deadlines_.push_back(deadline);
         return std::nullopt;
     }
     void beep() override {}
 
   private:
-    std::vector<bool>& waits_;
+    std::vector<Deadline>& deadlines_;
+};
+
+// The thread CPU time and the wall clock the machine sees, moved on by the tests alone.
+std::chrono::nanoseconds fake_cpu_time{0};
+std::chrono::nanoseconds fake_cpu() {
+    return fake_cpu_time;
+}
+Deadline::Clock::time_point fake_wall_time{};
+Deadline::Clock::time_point fake_wall() {
+    return fake_wall_time;
+}
+
+// A machine on a recording host with the fake clocks and the given idle sleep.
+class RecordingMachine {
+  public:
+    explicit RecordingMachine(pickwell::console::IdleSleep sleep = {}) {
+        pickwell::console::set_pc_settings({.idle_sleep = sleep});
+        Machine& m = pickwell::console::install(std::make_unique<RecordingHost>(deadlines_));
+        m.set_cpu_clock(&fake_cpu);
+        m.set_wall_clock(&fake_wall);
+    }
+    ~RecordingMachine() { pickwell::console::set_pc_settings({}); }
+    RecordingMachine(const RecordingMachine&) = delete;
+    RecordingMachine& operator=(const RecordingMachine&) = delete;
+
+    // For each query that reached the host, whether it was allowed to wait.
+    std::vector<bool> waits() const {
+        std::vector<bool> waits;
+        for (const Deadline& deadline : deadlines_)
+            waits.push_back(deadline.waits());
+        return waits;
+    }
+    const std::vector<Deadline>& deadlines() const { return deadlines_; }
+
+  private:
+    std::vector<Deadline> deadlines_;
 };
 
 void key_query() {
@@ -53,9 +93,26 @@ void hide_pointer() {
 void draw() {
     putch('x');
 }
-// An event applied straight to the machine, outside any input query.
+// Events applied straight to the machine, outside any input query.
+void deliver_move() {
+    pickwell::console::machine().deliver(pickwell::console::MouseEvent{8, 8, 0});
+}
 void deliver_press() {
     pickwell::console::machine().deliver(pickwell::console::MouseEvent{0, 0, 1});
+}
+void deliver_key() {
+    pickwell::console::machine().deliver(keys::text("k").front());
+}
+void read_clock() {
+    pickwell::console::machine().note_clock_read();
+}
+// A stretch of work between two queries, as a program that computes does.
+void compute() {
+    fake_cpu_time += std::chrono::milliseconds(1);
+}
+// What a loop that does nothing but ask costs between two queries.
+void loop_overhead() {
+    fake_cpu_time += Machine::kComputingCpu / 2;
 }
 // Writes the cells with what they already hold: the screen does not change.
 void redraw_unchanged() {
@@ -63,38 +120,95 @@ void redraw_unchanged() {
     movetext(1, 1, 80, 25, 1, 1);
 }
 
+// Brings the machine to the point where its next bare query may wait: the first query follows
+// no empty one, each of the others is bare.
+void settle() {
+    for (int i = 0; i < Machine::kBareQueriesBeforeSleep; ++i)
+        key_query();
+}
+
 struct WaitCase {
     const char* name;
-    std::vector<void (*)()> actions;
-    std::vector<bool> waits;
+    std::vector<void (*)()> actions;  // after settle()
+    std::vector<bool> waits;          // of the queries among the actions
 };
 
 class IdleWaitTest : public ::testing::TestWithParam<WaitCase> {};
 
-TEST_P(IdleWaitTest, TheSecondEmptyQueryWithoutDrawingAsksTheHostToWait) {
-    std::vector<bool> waits;
-    pickwell::console::install(std::make_unique<RecordingHost>(waits));
+TEST_P(IdleWaitTest, OnlyAnIdleProgramWithNothingPendingLetsTheHostWait) {
+    const RecordingMachine machine;
+    settle();
     for (const auto action : GetParam().actions)
         action();
-    EXPECT_EQ(waits, GetParam().waits);
+    const std::vector<bool> waits = machine.waits();
+    const std::vector<bool> settling(waits.begin(),
+                                     waits.begin() + Machine::kBareQueriesBeforeSleep);
+    EXPECT_EQ(settling, std::vector<bool>(Machine::kBareQueriesBeforeSleep, false));
+    EXPECT_EQ(std::vector<bool>(waits.begin() + Machine::kBareQueriesBeforeSleep, waits.end()),
+              GetParam().waits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IdleWaitTest,
     ::testing::Values(
-        WaitCase{"kbhit_twice", {key_query, key_query}, {false, true}},
-        WaitCase{"stays_idle", {key_query, key_query, key_query}, {false, true, true}},
-        WaitCase{"drawing_between", {key_query, draw, key_query}, {false, false}},
-        WaitCase{"unchanged_cells_are_no_drawing",
-                 {key_query, redraw_unchanged, key_query},
-                 {false, true}},
-        WaitCase{"pointer_shown_between", {key_query, show_pointer, key_query}, {false, false}},
+        WaitCase{"kbhit", {key_query}, {true}},
+        WaitCase{"stays_idle", {key_query, key_query}, {true, true}},
         WaitCase{
-            "event_delivered_between", {key_query, deliver_press, press_query}, {false, false}},
-        WaitCase{
-            "any_kind_of_query", {shift_query, position_query, press_query}, {false, true, true}},
-        WaitCase{"show_and_hide_ask_nothing", {show_pointer, hide_pointer}, {}}),
+            "any_kind_of_query", {shift_query, position_query, press_query}, {true, true, true}},
+        WaitCase{"unchanged_cells_are_no_drawing", {redraw_unchanged, key_query}, {true}},
+        WaitCase{"loop_overhead_is_no_computing", {loop_overhead, key_query}, {true}},
+        WaitCase{"show_and_hide_ask_nothing", {show_pointer, hide_pointer}, {}},
+        // Drawing, an event, a clock read or computing start the count of bare queries afresh.
+        WaitCase{"drawing_between", {draw, key_query, key_query}, {false, false}},
+        WaitCase{"pointer_shown_between", {show_pointer, key_query}, {false}},
+        WaitCase{"event_delivered_between", {deliver_move, key_query}, {false}},
+        WaitCase{"clock_read_between", {read_clock, key_query}, {false}},
+        WaitCase{"computing_between", {compute, key_query}, {false}},
+        // A loop that computes between a few bare queries is never put to sleep.
+        WaitCase{"computing_loop",
+                 {compute, key_query, shift_query, press_query, compute, key_query},
+                 {false, false, false, false}},
+        WaitCase{"key_in_the_buffer", {deliver_key, shift_query, shift_query}, {false, false}},
+        // A press that arrived before the loop that asks for it is its answer at once.
+        WaitCase{"press_counted_before_its_query",
+                 {deliver_press, key_query, press_query},
+                 {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IdleWaitTest, TheFirstQueryAfterEnoughBareOnesWaits) {
+    const RecordingMachine machine;
+    for (int i = 0; i <= Machine::kBareQueriesBeforeSleep; ++i)
+        key_query();
+    std::vector<bool> expected(Machine::kBareQueriesBeforeSleep, false);
+    expected.push_back(true);
+    EXPECT_EQ(machine.waits(), expected);
+}
+
+TEST(IdleSleepTest, WithoutBoundByDefault) {
+    const RecordingMachine machine;
+    settle();
+    key_query();
+    EXPECT_EQ(machine.deadlines().back(), Deadline::without_bound());
+}
+
+TEST(IdleSleepTest, UntilTheNextTimerTickWithTheTickSetting) {
+    using pickwell::console::kTimerTick;
+    // 10.5 ticks after the clock's epoch: the next tick is the eleventh.
+    fake_wall_time = Deadline::Clock::time_point(
+        std::chrono::duration_cast<Deadline::Clock::duration>(kTimerTick * 21 / 2));
+    const RecordingMachine machine(pickwell::console::IdleSleep::until_timer_tick);
+    settle();
+    key_query();
+    EXPECT_EQ(machine.deadlines().back().when().time_since_epoch(), 11 * kTimerTick);
+}
+
+TEST(IdleSleepTest, ABlockingReadWaitsWithoutBoundUnderTheTickSetting) {
+    const RecordingMachine machine(pickwell::console::IdleSleep::until_timer_tick);
+    // The host has no key for getch(), which would wait for ever: its query is made alone.
+    pickwell::console::machine().poll(Machine::Wait::until_event);
+    ASSERT_EQ(machine.deadlines().size(), 1u);
+    EXPECT_EQ(machine.deadlines()[0], Deadline::without_bound());
+}
 
 class PollRulesTest : public ConsoleTest {};
 
@@ -105,7 +219,8 @@ TEST_F(PollRulesTest, BlockingOnADryScriptThrows) {
 }
 
 TEST_F(PollRulesTest, PollingOnADryScriptThrowsOnceIdle) {
-    EXPECT_NO_THROW(kbhit());
+    for (int i = 0; i < Machine::kBareQueriesBeforeSleep; ++i)
+        EXPECT_NO_THROW(kbhit());
     EXPECT_THROW(kbhit(), ScriptExhausted);
 }
 
@@ -144,7 +259,8 @@ TEST_F(PollRulesTest, ACheckpointWaitsForAQueryThatWouldWait) {
     feed_idle_queries();
     bool checked = false;
     host().checkpoint([&] { checked = true; });
-    kbhit();
+    for (int i = 0; i < Machine::kBareQueriesBeforeSleep; ++i)
+        kbhit();
     EXPECT_FALSE(checked);
     kbhit();
     EXPECT_TRUE(checked);

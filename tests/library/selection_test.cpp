@@ -134,9 +134,7 @@ TEST_F(MenuTest, APressMadeBeforeTheCallActsAtOnce) {
     test_menu m(30, 10, 4, quick_items, VERT, nullptr);
     m.open();
     deliver_now(at(34, 14));
-    // The console lets a program that polls without result wait for the next event even while
-    // the driver holds an unreported press; a key release that nothing reads ends that wait.
-    host().push(pickwell::console::KeyEvent{0x39, true, false, 0});
+    // Nothing else is scripted: a query that waited for a further event would throw.
     EXPECT_EQ(m.getoption(), 'E');
 }
 

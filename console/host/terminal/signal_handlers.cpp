@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "console/host/terminal/output_capture.h"
 #include "console/host/terminal/terminal_restorer.h"
 
 namespace pickwell::console::terminal {
@@ -79,6 +80,8 @@ void on_ending_signal(int sig, siginfo_t* info, void* context) {
         pass_on('C');  // it returned: the program goes on, and takes the terminal back
         return;
     }
+    // The program ends here: what it wrote before, a crash message above all, is seen.
+    output_capture::finish_from_signal();
     set_default(sig);
     // Returning runs the faulting instruction again, which now takes the default action.
     if (raised_by_fault(sig, info)) return;

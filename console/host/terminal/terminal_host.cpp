@@ -1,6 +1,8 @@
 #include "console/host/terminal/terminal_host.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,8 +12,11 @@
 #include <cstdlib>
 #include <exception>
 
+#include "console/host/terminal/last_screen.h"
 #include "console/host/terminal/locale_charset.h"
+#include "console/host/terminal/output_capture.h"
 #include "console/host/terminal/terminal_restorer.h"
+#include "console/host/terminal/write_fully.h"
 
 namespace pickwell::console::terminal {
 namespace {
@@ -48,7 +53,24 @@ int milliseconds_until(Clock::time_point deadline, Clock::time_point now) {
     return static_cast<int>(std::min<long long>(ms, 60'000));
 }
 
+// For a program that ends before it ever asked for input: the terminal was never set up, and the
+// screen goes straight onto it.
+void write_to_controlling_terminal(const std::string& bytes) {
+    const int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    write_fully(fd, bytes.data(), bytes.size());
+    ::close(fd);
+}
+
 }  // namespace
+
+TerminalHost::TerminalHost(const Options& options) : options_(options), main_screen_(1) {
+    // Room for the last screen now: the program may end because memory ran out.
+    main_screen_.front().reserve(kLastScreenBytes);
+    // The machine is built after its host and hooks the end of the program then: its handler,
+    // which hands over the last screen, runs before this one.
+    hook_process_exit();
+}
 
 TerminalHost::~TerminalHost() {
     stop();
@@ -63,19 +85,18 @@ void TerminalHost::start() {
         std::fprintf(stderr, "This program needs a terminal to run on (%s).\n", why.c_str());
         std::exit(1);
     }
-    const bool utf8 = locale_is_utf8();
-    writer_.emplace(FrameWriter::Options{utf8, session_->cursor_codes()});
+    utf8_ = locale_is_utf8();
+    writer_.emplace(FrameWriter::Options{utf8_, session_->cursor_codes()});
     const bool linux_console = session_->linux_console();
     if (linux_console) {
         const int fd = session_->tty().fd();
         alt_watcher_.emplace([fd] { return linux_console_shift_state(fd); });
     }
-    decoder_.set_options({.utf8 = utf8,
+    decoder_.set_options({.utf8 = utf8_,
                           .alt_alone_reported = linux_console,
                           .f10 = options_.f10,
                           .esc_timeout = options_.esc_timeout});
     running_host = this;
-    hook_process_exit();
     // The Linux console takes the queries' intermediate bytes for text, and speaks neither
     // protocol anyway.
     if (linux_console) probe_ = KeyboardProbe::settled();
@@ -83,6 +104,12 @@ void TerminalHost::start() {
     session_->start(linux_console ? "" : KeyboardProbe::queries());
     size_ = session_->tty().size();
     redraw();
+    // After the first frame, which waits for nothing; the program writes nothing meanwhile.
+    output_capture::start(&session_->tty().saved());
+}
+
+void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
+    main_screen_ = std::move(blocks);
 }
 
 void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
@@ -90,9 +117,24 @@ void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
 }
 
 void TerminalHost::stop() {
-    if (!session_ || stopped_) return;
+    if (stopped_) return;
     stopped_ = true;
-    session_->finish(main_screen_);
+    if (session_) session_->finish(main_screen_);
+    output_capture::finish();
+}
+
+std::string TerminalHost::program_output() {
+    if (stopped_) return {};
+    output_capture::start();
+    return output_capture::take();
+}
+
+void TerminalHost::program_ended(const Frame& last_screen) {
+    if (stopped_) return;
+    std::string& rows = main_screen_.front();
+    last_screen_text(last_screen, GlyphTable(session_ ? utf8_ : locale_is_utf8()), rows);
+    if (!session_) write_to_controlling_terminal(rows);
+    stop();
 }
 
 void TerminalHost::present(const Frame& frame) {
@@ -129,24 +171,27 @@ void TerminalHost::hold(const InputEvent& event) {
     if (!events_.push(event)) overflowed_ = true;
 }
 
-std::optional<InputEvent> TerminalHost::next_event(bool wait) {
+std::optional<InputEvent> TerminalHost::next_event(Deadline deadline) {
     start();
     draw_due_pointer();
     for (;;) {
         if (auto event = take_event()) return event;
-        pump(wait ? wait_timeout_ms() : 0);
-        if (!wait) return take_event();
+        const bool passed = !deadline.waits() || deadline.when() <= Clock::now();
+        pump(passed ? 0 : wait_timeout_ms(deadline));
+        if (passed) return take_event();
     }
 }
 
-int TerminalHost::wait_timeout_ms() const {
+int TerminalHost::wait_timeout_ms(Deadline deadline) const {
     const auto now = Clock::now();
     int timeout = -1;
-    if (const auto deadline = decoder_.deadline()) timeout = milliseconds_until(*deadline, now);
-    if (alt_watcher_) {
-        const int tick = static_cast<int>(LinuxAltWatcher::kInterval.count());
-        timeout = timeout < 0 ? tick : std::min(timeout, tick);
-    }
+    const auto no_later_than = [&timeout](int ms) {
+        timeout = timeout < 0 ? ms : std::min(timeout, ms);
+    };
+    if (deadline.bounded()) no_later_than(milliseconds_until(deadline.when(), now));
+    if (const auto decoding = decoder_.deadline())
+        no_later_than(milliseconds_until(*decoding, now));
+    if (alt_watcher_) no_later_than(static_cast<int>(LinuxAltWatcher::kInterval.count()));
     return timeout;
 }
 

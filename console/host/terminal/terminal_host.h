@@ -29,20 +29,25 @@ namespace pickwell::console::terminal {
 
 class TerminalHost : public Host {
   public:
-    explicit TerminalHost(const Options& options = {}) : options_(options) {}
+    explicit TerminalHost(const Options& options = {});
     ~TerminalHost() override;
 
     bool has_mouse() const override { return true; }
     void present(const Frame& frame) override;
-    std::optional<InputEvent> next_event(bool wait) override;
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void beep() override;
+    // Takes standard output and standard error from the terminal (output_capture.h).
+    std::string program_output() override;
+    // The program's last screen goes on the main screen, then the terminal is given back.
+    void program_ended(const Frame& last_screen) override;
 
     // What the exit sequence writes on the main screen once the alternate screen is left: byte
-    // blocks written in order. Empty unless set.
+    // blocks written in order. Unless set, the last screen when the program ended normally.
     void set_main_screen(std::vector<std::string> blocks);
 
     // Gives the terminal back, after everything it sent until then has been read and dropped
-    // (so that none of it lands in the shell). Called at exit and on an uncaught exception.
+    // (so that none of it lands in the shell), then writes out what the program wrote meanwhile.
+    // Called at exit and on an uncaught exception.
     void stop();
 
   private:
@@ -51,7 +56,7 @@ class TerminalHost : public Host {
     void hold(const InputEvent& event);
     std::optional<InputEvent> take_event();
     void draw_due_pointer();
-    int wait_timeout_ms() const;
+    int wait_timeout_ms(Deadline deadline) const;
     void pump(int timeout_ms);
     void read_terminal(Clock::time_point now);
     void handle(const DecodedInput& input);
@@ -74,6 +79,7 @@ class TerminalHost : public Host {
     bool overflowed_ = false;  // events were dropped since the last beep
     std::vector<DecodedInput> decoded_;
     std::vector<std::string> main_screen_;
+    bool utf8_ = false;
     bool stopped_ = false;
 };
 

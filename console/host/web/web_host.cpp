@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "console/cp437.h"
@@ -36,10 +38,10 @@ EM_JS(int, pickwell_page_take_event, (int* numbers, char* code, char* key, int t
     return e.kind;
 });
 
-// Suspends the program until the page has an event (`until_event`) or for one turn of the
-// browser's event loop.
-EM_JS(void, pickwell_page_wait, (int until_event), {
-    return Asyncify.handleSleep(function(wakeUp) { Module.pickwell.wait(until_event, wakeUp); });
+// Suspends the program until the page has an event or `timeout_ms` have passed (0: for one turn
+// of the browser's event loop, below 0: without a timeout).
+EM_JS(void, pickwell_page_wait, (int timeout_ms), {
+    return Asyncify.handleSleep(function(wakeUp) { Module.pickwell.wait(timeout_ms, wakeUp); });
 });
 
 EM_JS(void, pickwell_page_beep, (), { Module.pickwell.beep(); });
@@ -50,6 +52,15 @@ namespace {
 constexpr int kTextSize = 32;
 // How long a program that never waits may keep the page from drawing and taking input.
 constexpr double kYieldEveryMs = 50;
+
+// How long the page may keep the program asleep for `deadline`: 0 when it has passed, -1 when it
+// has no bound; a minute at most at a time.
+int page_timeout_ms(Deadline deadline) {
+    if (!deadline.bounded()) return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline.when() - Deadline::Clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
+}
 
 }  // namespace
 
@@ -100,8 +111,8 @@ void WebHost::yield_now_and_then() {
     last_yield_ms_ = emscripten_get_now();
 }
 
-std::optional<InputEvent> WebHost::next_event(bool wait) {
-    if (!wait) yield_now_and_then();
+std::optional<InputEvent> WebHost::next_event(Deadline deadline) {
+    if (!deadline.waits()) yield_now_and_then();
     for (;;) {
         if (!events_.empty()) {
             const InputEvent event = events_.front();
@@ -109,8 +120,9 @@ std::optional<InputEvent> WebHost::next_event(bool wait) {
             return event;
         }
         if (take_page_event()) continue;
-        if (!wait) return std::nullopt;
-        pickwell_page_wait(1);
+        const int timeout_ms = deadline.waits() ? page_timeout_ms(deadline) : 0;
+        if (timeout_ms == 0) return std::nullopt;
+        pickwell_page_wait(timeout_ms);
         last_yield_ms_ = emscripten_get_now();
     }
 }

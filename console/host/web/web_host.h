@@ -24,7 +24,7 @@ class WebHost : public Host {
 
     bool has_mouse() const override { return true; }
     void present(const Frame& frame) override;
-    std::optional<InputEvent> next_event(bool wait) override;
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void beep() override;
 
   private:
