@@ -1,9 +1,12 @@
 // A program for the exit-path tests: it shows "ready" through conio and waits for keys. 'q'
-// ends it; each 'n' paints the whole screen anew in cells of changing colours (a large frame).
-// Its arguments set it up as a program can be before the terminal host starts:
-//   handle SIG         a handler of its own for SIG, which says so on the terminal and returns;
+// clears the screen and ends it (so its last screen leaves nothing); each 'n' paints the whole
+// screen anew in cells of changing colours (a large frame). Its arguments set it up as a program
+// can be before the terminal host starts:
+//   handle SIG         a handler of its own for SIG, which says so on the terminal itself (its
+//                      standard output is kept until it ends) and returns;
 //   seam PHASE STEP    SIGTERM raised right after step STEP (0-3) of the terminal's set-up in
 //                      PHASE, "start" or "resume".
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -21,7 +24,10 @@ using pickwell::console::terminal::TerminalSession;
 
 void say_handled(int) {
     constexpr char kSaid[] = "handled by the program\r\n";
-    [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, kSaid, sizeof kSaid - 1);
+    const int tty = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) return;
+    [[maybe_unused]] const ssize_t n = ::write(tty, kSaid, sizeof kSaid - 1);
+    ::close(tty);
 }
 
 bool seam_in_resume = false;
@@ -59,7 +65,10 @@ int main(int argc, char** argv) {
     cputs("ready");
     for (int round = 0;; ++round) {
         const int key = getch();
-        if (key == 'q') return 0;
+        if (key == 'q') {
+            clrscr();
+            return 0;
+        }
         if (key == 'n') paint(round);
     }
 }

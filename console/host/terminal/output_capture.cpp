@@ -23,6 +23,9 @@ namespace pickwell::console::terminal::output_capture {
 namespace {
 
 constexpr std::array kStreams{STDOUT_FILENO, STDERR_FILENO};
+// How long writing out what was kept may take: a terminal that stopped reading must not hold the
+// way out for ever.
+constexpr long kWriteLimitMs = 1000;
 
 // Everything lives in static storage, so that a signal handler finds it without constructing
 // anything. The ring keeps the last kKeptBytes; `lock` guards it and the reads of the master,
@@ -37,6 +40,7 @@ struct CaptureState {
     std::atomic<bool> running{false};
     int master = -1;
     int slave = -1;
+    int terminal = -1;  // the controlling terminal, non-blocking, for what was kept
     std::array<int, kStreams.size()> saved{-1, -1};  // the terminal, for each stream captured
     std::array<int, 2> wake{-1, -1};                 // a byte here ends the reader
     pthread_t reader{};
@@ -158,28 +162,29 @@ bool start_reader() {
 }
 
 // Writes `value` in decimal without the C library's formatting (async-signal-safe).
-void write_number(int fd, unsigned long long value) {
+void write_number(int fd, unsigned long long value, Deadline deadline) {
     std::array<char, 24> digits;
     std::size_t n = 0;
     do {
         digits[digits.size() - 1 - n++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    write_fully(fd, digits.data() + digits.size() - n, n);
+    write_fully(fd, digits.data() + digits.size() - n, n, deadline);
 }
 
 void write_kept(int fd) {
     CaptureState& s = state();
+    const Deadline deadline = Deadline::after_ms(kWriteLimitMs);
     if (s.cut != 0) {
         constexpr char before[] = "[";
         constexpr char after[] = " bytes of earlier output cut]\n";
-        write_fully(fd, before, sizeof before - 1);
-        write_number(fd, s.cut);
-        write_fully(fd, after, sizeof after - 1);
+        write_fully(fd, before, sizeof before - 1, deadline);
+        write_number(fd, s.cut, deadline);
+        write_fully(fd, after, sizeof after - 1, deadline);
     }
     const std::size_t first = std::min(s.size, kKeptBytes - s.head);
-    write_fully(fd, s.ring.data() + s.head, first);
-    write_fully(fd, s.ring.data(), s.size - first);
+    write_fully(fd, s.ring.data() + s.head, first, deadline);
+    write_fully(fd, s.ring.data(), s.size - first, deadline);
     s.size = 0;
 }
 
@@ -191,15 +196,13 @@ bool stop(int give_up_ms) noexcept {
     [[maybe_unused]] const ssize_t woken = ::write(s.wake[1], "x", 1);
     const bool locked = acquire(give_up_ms);
     if (locked) drain_master();
-    int terminal = -1;
     for (std::size_t i = 0; i < kStreams.size(); ++i) {
         if (s.saved[i] < 0) continue;
         ::dup2(s.saved[i], kStreams[i]);
         ::close(s.saved[i]);
         s.saved[i] = -1;
-        if (terminal < 0) terminal = kStreams[i];
     }
-    if (locked && terminal >= 0) write_kept(terminal);
+    if (locked) write_kept(s.terminal);
     s.running.store(false);
     if (locked) release();
     errno = saved_errno;
@@ -217,7 +220,9 @@ void start(const termios* settings) {
         captured[i] = is_controlling_terminal(kStreams[i]);
         if (captured[i] && terminal < 0) terminal = kStreams[i];
     }
-    if (terminal < 0 || !open_pty(terminal, settings) || !start_reader()) return;
+    if (terminal < 0) return;
+    s.terminal = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (s.terminal < 0 || !open_pty(terminal, settings) || !start_reader()) return;
     // What the program put into its buffers before belongs before what comes now.
     std::fflush(stdout);
     std::fflush(stderr);
@@ -254,7 +259,7 @@ void finish() {
     if (!stop(-1)) return;
     if (s.reader_started) ::pthread_join(s.reader, nullptr);
     s.reader_started = false;
-    for (int* fd : {&s.master, &s.slave, &s.wake[0], &s.wake[1]}) {
+    for (int* fd : {&s.master, &s.slave, &s.terminal, &s.wake[0], &s.wake[1]}) {
         ::close(*fd);
         *fd = -1;
     }

@@ -56,9 +56,10 @@ int milliseconds_until(Clock::time_point deadline, Clock::time_point now) {
 // For a program that ends before it ever asked for input: the terminal was never set up, and the
 // screen goes straight onto it.
 void write_to_controlling_terminal(const std::string& bytes) {
-    const int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    constexpr long kWriteLimitMs = 1000;
+    const int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
-    write_fully(fd, bytes.data(), bytes.size());
+    write_fully(fd, bytes.data(), bytes.size(), Deadline::after_ms(kWriteLimitMs));
     ::close(fd);
 }
 
@@ -106,10 +107,6 @@ void TerminalHost::start() {
     redraw();
     // After the first frame, which waits for nothing; the program writes nothing meanwhile.
     output_capture::start(&session_->tty().saved());
-}
-
-void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
-    main_screen_ = std::move(blocks);
 }
 
 void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
@@ -171,7 +168,7 @@ void TerminalHost::hold(const InputEvent& event) {
     if (!events_.push(event)) overflowed_ = true;
 }
 
-std::optional<InputEvent> TerminalHost::next_event(Deadline deadline) {
+std::optional<InputEvent> TerminalHost::next_event(console::Deadline deadline) {
     start();
     draw_due_pointer();
     for (;;) {
@@ -182,7 +179,7 @@ std::optional<InputEvent> TerminalHost::next_event(Deadline deadline) {
     }
 }
 
-int TerminalHost::wait_timeout_ms(Deadline deadline) const {
+int TerminalHost::wait_timeout_ms(console::Deadline deadline) const {
     const auto now = Clock::now();
     int timeout = -1;
     const auto no_later_than = [&timeout](int ms) {

@@ -34,7 +34,7 @@ class TerminalHost : public Host {
 
     bool has_mouse() const override { return true; }
     void present(const Frame& frame) override;
-    std::optional<InputEvent> next_event(Deadline deadline) override;
+    std::optional<InputEvent> next_event(console::Deadline deadline) override;
     void beep() override;
     // Takes standard output and standard error from the terminal (output_capture.h).
     std::string program_output() override;
@@ -56,7 +56,7 @@ class TerminalHost : public Host {
     void hold(const InputEvent& event);
     std::optional<InputEvent> take_event();
     void draw_due_pointer();
-    int wait_timeout_ms(Deadline deadline) const;
+    int wait_timeout_ms(console::Deadline deadline) const;
     void pump(int timeout_ms);
     void read_terminal(Clock::time_point now);
     void handle(const DecodedInput& input);
