@@ -105,12 +105,18 @@ class Started {
     PtySession session_;
 };
 
-// Every cell of the terminal, glyph and attributes, row by row.
+// Every cell of the terminal as it looks, row by row: glyph and attributes, but no foreground
+// for a blank, where it cannot be seen.
 std::vector<VtCell> cells_of(const VtScreen& screen) {
     std::vector<VtCell> cells;
-    for (int row = 1; row <= screen.rows(); ++row)
-        for (int col = 1; col <= screen.cols(); ++col)
-            cells.push_back(screen.cell(col, row));
+    for (int row = 1; row <= screen.rows(); ++row) {
+        for (int col = 1; col <= screen.cols(); ++col) {
+            VtCell cell = screen.cell(col, row);
+            if (cell.ch == U' ' && !cell.reverse && !cell.underline)
+                cell.fg = testing_support::kDefaultColor;
+            cells.push_back(cell);
+        }
+    }
     return cells;
 }
 

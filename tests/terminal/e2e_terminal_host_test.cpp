@@ -43,7 +43,8 @@ char32_t ascii_glyph(std::uint8_t b) {
     return static_cast<char32_t>(pickwell::console::terminal::ascii_stand_in(b));
 }
 
-// Empty when the terminal shows `dump`; otherwise the first cells that differ.
+// Empty when the terminal shows `dump`; otherwise the first cells that differ. A blank's
+// foreground cannot be seen, so it may be any.
 std::string screen_difference(const VtScreen& screen, const ScreenDump& dump, GlyphOf glyph) {
     std::ostringstream out;
     int shown = 0;
@@ -51,8 +52,8 @@ std::string screen_difference(const VtScreen& screen, const ScreenDump& dump, Gl
         for (int col = 1; col <= ScreenDump::kCols; ++col) {
             const std::uint8_t attr = dump.attr_at(col, row);
             const VtCell cell = screen.cell(col, row);
-            const bool same = cell.ch == glyph(dump.char_at(col, row)) &&
-                              cell.fg == ansi_colour(attr & 15) &&
+            const char32_t ch = glyph(dump.char_at(col, row));
+            const bool same = cell.ch == ch && (ch == U' ' || cell.fg == ansi_colour(attr & 15)) &&
                               cell.bg == ansi_colour(attr >> 4 & 7) &&
                               cell.blink == ((attr & 0x80) != 0) && !cell.reverse;
             if (!same && shown++ < 5) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "console/host/terminal/cp437.h"
@@ -25,13 +26,17 @@ int ansi_colour(int bios) {
     return kAnsi[bios & 7] + (bios & 8);
 }
 
-// Whether the emulator shows `image` exactly: every glyph and colour, and the cursor.
+// Whether the emulator shows `image` exactly: every glyph and colour (but a blank's foreground,
+// which cannot be seen), and the cursor.
 testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
+    const GlyphTable glyphs(true);
     for (int row = 0; row < kScreenHeight; ++row) {
         for (int col = 0; col < kScreenWidth; ++col) {
             const Cell& cell = image.at(col, row);
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
-            if (seen.ch != cp437_to_unicode(cell.ch) || seen.fg != ansi_colour(cell.attr & 0x0F) ||
+            const bool foreground_seen = !glyphs.blank(cell.ch);
+            if (seen.ch != cp437_to_unicode(cell.ch) ||
+                (foreground_seen && seen.fg != ansi_colour(cell.attr & 0x0F)) ||
                 seen.bg != ansi_colour((cell.attr >> 4) & 0x07) ||
                 seen.blink != ((cell.attr & 0x80) != 0)) {
                 return testing::AssertionFailure()
@@ -53,6 +58,8 @@ testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
 
 class FrameWriterTest : public testing::Test {
   protected:
+    FrameWriterTest() { writer.forget(TerminalSize{kScreenWidth, kScreenHeight}); }
+
     std::string show(const ScreenImage& image) {
         std::string bytes = writer.update(image);
         vt.feed(bytes);
@@ -63,12 +70,14 @@ class FrameWriterTest : public testing::Test {
     VtScreen vt{kScreenWidth, kScreenHeight};
 };
 
-TEST_F(FrameWriterTest, FirstFrameClearsAndDrawsEveryCell) {
+// The screen is cleared in the attributes of its most common blanks, then every other cell is
+// written.
+TEST_F(FrameWriterTest, FirstFrameClearsInTheBlanksColours) {
     ScreenImage image = blank_screen();
     image.at(0, 0) = {'A', 0x1E};
     image.at(79, 24) = {'Z', 0x4F};
-    const std::string bytes = show(image);
-    EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[2J", 0), 0u);
+    EXPECT_EQ(show(image),
+              "\x1b[0;37;40m\x1b[2J\x1b[H\x1b[93;44mA\x1b[25;80H\x1b[97;41mZ\x1b[?25l");
     EXPECT_TRUE(shows(vt, image));
 }
 
@@ -80,11 +89,19 @@ TEST_F(FrameWriterTest, UnchangedFrameSendsNothing) {
     EXPECT_EQ(writer.update(image), "");
 }
 
+// After a forget the terminal may show anything: the next frame clears it and draws the screen.
 TEST_F(FrameWriterTest, ForgetRedrawsEverything) {
-    const ScreenImage image = blank_screen();
+    ScreenImage image = blank_screen();
+    image.at(5, 5) = {'A', 0x07};
     show(image);
-    writer.forget();
-    EXPECT_GT(writer.update(image).size(), std::size_t{kScreenWidth * kScreenHeight});
+    vt.feed("\x1b[0;31;42m\x1b[2J garbage");
+    for (const std::optional<TerminalSize> size :
+         {std::optional(TerminalSize{kScreenWidth, kScreenHeight}),
+          std::optional(TerminalSize{120, 40}), std::optional<TerminalSize>()}) {
+        writer.forget(size);
+        show(image);
+        EXPECT_TRUE(shows(vt, image));
+    }
 }
 
 struct Change {
@@ -130,6 +147,93 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"control_glyphs",
                    {{0, 0, {27, 0x07}}, {1, 0, {13, 0x07}}, {2, 0, {0, 0x07}}, {3, 0, {7, 0x07}}},
                    "\x1b[H\xe2\x86\x90\xe2\x99\xaa \xe2\x80\xa2"}),
+    [](const auto& info) { return info.param.name; });
+
+struct EraseCase {
+    std::string name;
+    FrameWriter::Options options;
+    TerminalSize terminal;
+    std::function<void(ScreenImage&)> change;
+    std::string expected;
+};
+
+void fill(ScreenImage& image, int row, int first, int last, Cell cell) {
+    for (int col = first; col <= last; ++col)
+        image.at(col, row) = cell;
+}
+
+class Erases : public testing::TestWithParam<EraseCase> {};
+
+// From the gray blanks of a first frame, with the attributes 07h in force: the change's bytes,
+// and the terminal (as wide and as tall as the case says) showing the screen.
+TEST_P(Erases, TakeTheShorterOfErasingAndWriting) {
+    const EraseCase& c = GetParam();
+    VtScreen vt(c.terminal.cols, c.terminal.rows);
+    FrameWriter writer(c.options);
+    writer.forget(c.terminal);
+    ScreenImage image = blank_screen();
+    vt.feed(writer.update(image));
+    c.change(image);
+    EXPECT_EQ(writer.update(image), c.expected);
+    vt.feed(c.expected);
+    EXPECT_TRUE(shows(vt, image));
+}
+
+constexpr FrameWriter::Options kErasing{.utf8 = true};
+constexpr FrameWriter::Options kNotErasing{.utf8 = true, .background_colour_erase = false};
+constexpr TerminalSize kExact{kScreenWidth, kScreenHeight};
+const Cell kBlue{' ', 0x17};
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Erases,
+    testing::Values(
+        EraseCase{"row_ends_blank_in_another_colour", kErasing, kExact,
+                  [](ScreenImage& i) { fill(i, 5, 40, 79, kBlue); }, "\x1b[6;41H\x1b[44m\x1b[K"},
+        // Erased blanks take the background only: a foreground of their own costs nothing.
+        EraseCase{"foregrounds_of_blanks_differ", kErasing, kExact,
+                  [](ScreenImage& i) {
+                      fill(i, 5, 40, 59, kBlue);
+                      fill(i, 5, 60, 79, {' ', 0x1E});
+                  },
+                  "\x1b[6;41H\x1b[44m\x1b[K"},
+        EraseCase{"whole_screen_one_colour", kErasing, kExact,
+                  [](ScreenImage& i) {
+                      i.cells.fill({' ', 0x1E});
+                  },
+                  "\x1b[93;44m\x1b[2J"},
+        EraseCase{"short_gap_written", kErasing, kExact,
+                  [](ScreenImage& i) { fill(i, 5, 10, 13, kBlue); }, "\x1b[6;11H\x1b[44m    "},
+        // ECH and the move past the run take 10 bytes instead of 20 blanks.
+        EraseCase{"long_gap_erased", kErasing, kExact,
+                  [](ScreenImage& i) {
+                      fill(i, 5, 10, 29, kBlue);
+                      i.at(30, 5) = {'A', 0x17};
+                  },
+                  "\x1b[6;11H\x1b[44m\x1b[20X\x1b[20CA"},
+        // The same gap would be shorter to write if the cursor had to move past it anyway.
+        EraseCase{"gap_before_far_change_written", kErasing, kExact,
+                  [](ScreenImage& i) {
+                      fill(i, 5, 10, 15, kBlue);
+                      i.at(16, 5) = {'A', 0x17};
+                  },
+                  "\x1b[6;11H\x1b[44m      A"},
+        EraseCase{"last_column_alone_written", kErasing, kExact,
+                  [](ScreenImage& i) { i.at(79, 5) = kBlue; }, "\x1b[6;80H\x1b[44m "},
+        EraseCase{"last_columns_erased", kErasing, kExact,
+                  [](ScreenImage& i) { fill(i, 5, 70, 79, kBlue); }, "\x1b[6;71H\x1b[44m\x1b[K"},
+        // A wider terminal keeps its colours beyond the screen: ECH, which stops at the run's
+        // end, instead of EL.
+        EraseCase{"last_columns_on_a_wider_terminal", kErasing, TerminalSize{100, 25},
+                  [](ScreenImage& i) { fill(i, 5, 70, 79, kBlue); }, "\x1b[6;71H\x1b[44m\x1b[10X"},
+        // Erased cells lose blink: blinking blanks are written.
+        EraseCase{"blinking_blanks_written", kErasing, kExact,
+                  [](ScreenImage& i) {
+                      fill(i, 5, 70, 79, {' ', 0x97});
+                  },
+                  "\x1b[6;71H\x1b[44;5m          "},
+        EraseCase{"no_background_colour_erase", kNotErasing, kExact,
+                  [](ScreenImage& i) { fill(i, 5, 70, 79, kBlue); },
+                  "\x1b[6;71H\x1b[44m          "}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameWriterTest, TenCellsOnOneRow) {
@@ -187,8 +291,10 @@ TEST_F(FrameWriterTest, CursorShownAgainAfterHiding) {
 class RandomFrames : public testing::TestWithParam<VtScreen::Position> {};
 
 TEST_P(RandomFrames, TerminalShowsEveryFrame) {
-    VtScreen vt(GetParam().col, GetParam().row);
+    const VtScreen::Position size = GetParam();
+    VtScreen vt(size.col, size.row);
     FrameWriter writer({.utf8 = true});
+    writer.forget(TerminalSize{size.col, size.row});
     std::mt19937 random(1234);
     const auto pick = [&random](int n) {
         return static_cast<int>(random() % static_cast<unsigned>(n));
@@ -206,6 +312,12 @@ TEST_P(RandomFrames, TerminalShowsEveryFrame) {
         image.cursor_style = static_cast<CursorStyle>(pick(3));
         vt.feed(writer.update(image));
         ASSERT_TRUE(shows(vt, image)) << "frame " << frame;
+        // Beyond the screen's cells the terminal keeps its own colours.
+        for (int row = 1; row <= size.row; ++row) {
+            for (int col = row > kScreenHeight ? 1 : kScreenWidth + 1; col <= size.col; ++col)
+                ASSERT_EQ(vt.cell(col, row).bg, testing_support::kDefaultColor)
+                    << col << "," << row;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "console/host/terminal/frame_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <type_traits>
 
@@ -9,15 +11,51 @@
 namespace pickwell::console::terminal {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[0m\x1b[2J";
+constexpr std::string_view kEraseDisplay = "\x1b[2J";
+constexpr std::string_view kEraseToRowEnd = "\x1b[K";
+constexpr std::string_view kDefaultPen = "\x1b[0m";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 // Enough for the usual frame; a bigger one grows the buffer once and keeps it.
 constexpr std::size_t kReservedBytes = 8192;
+// A change of fewer rows never pays for clearing the whole screen first: a bar move, a
+// pull-down's highlight.
+constexpr int kRowsWorthClearing = 3;
 
 // Cells have no padding, so comparing their bytes compares the cells.
 static_assert(std::has_unique_object_representations_v<Cell>);
 constexpr std::size_t kRowBytes = sizeof(Cell) * kScreenWidth;
+
+bool rows_equal(const ScreenImage& next, const decltype(ScreenImage::cells)& shown, int row) {
+    const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
+    return std::memcmp(&next.cells[first], &shown[first], kRowBytes) == 0;
+}
+
+std::size_t digits(int n) {
+    return n >= 10 ? 2 : 1;
+}
+
+// ECH: erases `count` cells from the cursor on, leaving the cursor where it is.
+void append_erase_characters(std::string& out, int count) {
+    out += "\x1b[";
+    if (count != 1) {
+        std::array<char, 4> text{};
+        out.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), count).ptr);
+    }
+    out += 'X';
+}
+
+std::size_t erase_characters_bytes(int count) {
+    return 3 + (count == 1 ? 0 : digits(count));
+}
+
+std::size_t move_bytes(TerminalCursor from, int col, int row) {
+    if (from == TerminalCursor{col, row}) return 0;
+    thread_local std::string move;
+    move.clear();
+    append_cursor_move(move, from, col, row);
+    return move.size();
+}
 
 }  // namespace
 
@@ -25,54 +63,182 @@ FrameWriter::FrameWriter(Options options) : options_(options), glyphs_(options.u
     out_.reserve(kReservedBytes);
 }
 
-void FrameWriter::forget() {
+void FrameWriter::forget(std::optional<TerminalSize> size) {
     shown_.reset();
-    pen_.reset();
-    at_ = {};
     cursor_style_.reset();
+    size_ = size;
 }
 
 const std::string& FrameWriter::update(const ScreenImage& next) {
     out_.clear();
-    const bool redraw = !shown_;
-    if (redraw) {
-        out_ += kClearScreen;
-        shown_.emplace();
-    }
-    for (int row = 0; row < kScreenHeight; ++row) {
-        const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
-        if (redraw || std::memcmp(&next.cells[first], &(*shown_)[first], kRowBytes) != 0)
-            update_row(next, row, redraw);
-    }
+    update_cells(next);
     update_cursor(next);
     return out_;
 }
 
-void FrameWriter::update_row(const ScreenImage& next, int row, bool redraw) {
+void FrameWriter::update_cells(const ScreenImage& next) {
+    if (!shown_) {
+        shown_.emplace();
+        clear(next);
+        return;
+    }
+    int changed_rows = 0;
+    for (int row = 0; row < kScreenHeight; ++row) {
+        if (!rows_equal(next, shown_->cells, row)) ++changed_rows;
+    }
+    const bool colour_clear =
+        options_.background_colour_erase && size_ == TerminalSize{kScreenWidth, kScreenHeight};
+    if (changed_rows < kRowsWorthClearing || !colour_clear) {
+        update_rows(next, false);
+        return;
+    }
+    // A big change may take fewer bytes from a cleared screen: both are tried.
+    const Shown before = *shown_;
+    update_rows(next, false);
+    std::swap(out_, spare_);
+    const Shown changed = *shown_;
+    *shown_ = before;
+    out_.clear();
+    clear(next);
+    if (out_.size() >= spare_.size()) {
+        std::swap(out_, spare_);
+        *shown_ = changed;
+    }
+}
+
+void FrameWriter::clear(const ScreenImage& next) {
+    const bool colour_clear =
+        options_.background_colour_erase && size_ == TerminalSize{kScreenWidth, kScreenHeight};
+    if (colour_clear) {
+        // Blanks that an erase in the attributes of a blank gives, counted by attributes.
+        std::array<int, 256> blanks{};
+        for (const Cell& cell : next.cells) {
+            if (glyphs_.blank(cell.ch) && erases_as(cell.attr, cell.attr)) ++blanks[cell.attr];
+        }
+        std::array<int, 8> by_background{};
+        for (int attr = 0; attr < 256; ++attr)
+            by_background[(attr >> 4) & 7] += blanks[static_cast<std::size_t>(attr)];
+        int background = 0;
+        for (int b = 1; b < 8; ++b) {
+            if (by_background[b] > by_background[background]) background = b;
+        }
+        if (by_background[background] > 0) {
+            int pen = background << 4;
+            for (int attr = 0; attr < 256; ++attr) {
+                if (((attr >> 4) & 7) == background && blanks[attr] > blanks[pen]) pen = attr;
+            }
+            clear_in(static_cast<std::uint8_t>(pen));
+            update_rows(next, false);
+            return;
+        }
+    }
+    out_ += kDefaultPen;
+    out_ += kEraseDisplay;
+    shown_->pen.reset();
+    update_rows(next, true);
+}
+
+void FrameWriter::clear_in(std::uint8_t pen) {
+    append_pen_change(out_, shown_->pen, pen);
+    out_ += kEraseDisplay;
+    shown_->pen = pen;
+    shown_->cells.fill(Cell{' ', pen});
+}
+
+void FrameWriter::update_rows(const ScreenImage& next, bool every_cell) {
+    for (int row = 0; row < kScreenHeight; ++row) {
+        if (every_cell || !rows_equal(next, shown_->cells, row)) update_row(next, row, every_cell);
+    }
+}
+
+void FrameWriter::update_row(const ScreenImage& next, int row, bool every_cell) {
     for (int col = 0; col < kScreenWidth; ++col) {
         const Cell& cell = next.at(col, row);
-        Cell& shown = (*shown_)[static_cast<std::size_t>(row * kScreenWidth + col)];
-        if (!redraw && cell == shown) continue;
+        Cell& shown = shown_cell(col, row);
+        if (!every_cell && looks_same(shown, cell)) {
+            shown = cell;
+            continue;
+        }
+        if (const int erased = erase_run(next, col, row, every_cell); erased > 0) {
+            col += erased - 1;
+            continue;
+        }
         move_to(next, col, row);
         write_cell(col, row, cell);
         shown = cell;
     }
 }
 
+// The run is the blanks from `col` on that an erase in the first one's attributes gives; it
+// is erased up to its last changed cell, or to the end of the row where that reaches no cell
+// beyond the screen's. Writing it would take a byte per cell in the same attributes and leave
+// the cursor after it, where erasing leaves it at the run's start.
+int FrameWriter::erase_run(const ScreenImage& next, int col, int row, bool every_cell) {
+    const Cell& first = next.at(col, row);
+    if (!options_.background_colour_erase || !glyphs_.blank(first.ch) ||
+        !erases_as(first.attr, first.attr)) {
+        return 0;
+    }
+    const auto changed = [&](int c) {
+        return every_cell || !looks_same(shown_cell(c, row), next.at(c, row));
+    };
+    int end = col;
+    int last = col;
+    for (; end < kScreenWidth; ++end) {
+        const Cell& cell = next.at(end, row);
+        if (!glyphs_.blank(cell.ch) || !erases_as(first.attr, cell.attr)) break;
+        if (changed(end)) last = end;
+    }
+    const int count = last - col + 1;
+    const bool to_row_end = end == kScreenWidth && size_ && size_->cols == kScreenWidth &&
+                            kEraseToRowEnd.size() <= erase_characters_bytes(count);
+    const auto erase_bytes =
+        static_cast<int>(to_row_end ? kEraseToRowEnd.size() : erase_characters_bytes(count));
+    // The next change on this row, which the cursor goes on to from the run's start instead
+    // of from its end.
+    int after = last + 1;
+    while (after < kScreenWidth && !changed(after))
+        ++after;
+    int extra_move = 0;
+    if (after < kScreenWidth) {
+        const auto from_end =
+            std::min(static_cast<int>(move_bytes({last + 1, row}, after, row)), after - last - 1);
+        extra_move = static_cast<int>(move_bytes({col, row}, after, row)) - from_end;
+    }
+    if (erase_bytes + extra_move >= count) return 0;
+
+    move_to(next, col, row);
+    if (!shown_->pen || !erases_as(*shown_->pen, first.attr)) {
+        append_pen_change(out_, shown_->pen, first.attr);
+        shown_->pen = first.attr;
+    }
+    if (to_row_end)
+        out_ += kEraseToRowEnd;
+    else
+        append_erase_characters(out_, count);
+    const int settled = to_row_end ? kScreenWidth - col : count;
+    for (int c = col; c < col + settled; ++c)
+        shown_cell(c, row) = next.at(c, row);
+    return settled;
+}
+
 void FrameWriter::write_cell(int col, int row, const Cell& cell) {
-    if (pen_ != cell.attr) {
-        append_pen_change(out_, pen_, cell.attr);
-        pen_ = cell.attr;
+    std::optional<std::uint8_t>& pen = shown_->pen;
+    const bool fits =
+        pen && (*pen == cell.attr || (glyphs_.blank(cell.ch) && writes_blank_as(*pen, cell.attr)));
+    if (!fits) {
+        append_pen_change(out_, pen, cell.attr);
+        pen = cell.attr;
     }
     out_ += glyphs_[cell.ch];
-    at_ = {col + 1 < kScreenWidth ? std::optional<int>(col + 1) : std::nullopt, row};
+    shown_->at = {col + 1 < kScreenWidth ? std::optional<int>(col + 1) : std::nullopt, row};
 }
 
 void FrameWriter::move_to(const ScreenImage& next, int col, int row) {
-    if (at_ == TerminalCursor{col, row}) return;
+    if (shown_->at == TerminalCursor{col, row}) return;
     std::array<char, kLongestUsefulRewrite> buffer;
-    append_cursor_move(out_, at_, col, row, rewrite(next, col, row, buffer));
-    at_ = {col, row};
+    append_cursor_move(out_, shown_->at, col, row, rewrite(next, col, row, buffer));
+    shown_->at = {col, row};
 }
 
 // Cells are written in reading order, so every cell before (`col`, `row`) already shows its
@@ -80,16 +246,29 @@ void FrameWriter::move_to(const ScreenImage& next, int col, int row) {
 // The bytes go to `buffer`; a rewrite that does not fit there would never be the shortest move.
 std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, int col, int row,
                                                      std::span<char> buffer) const {
-    if (!at_.col || *at_.col >= col || !pen_) return std::nullopt;
+    const TerminalCursor& at = shown_->at;
+    const std::optional<std::uint8_t>& pen = shown_->pen;
+    if (!at.col || *at.col >= col || !pen) return std::nullopt;
     std::size_t size = 0;
-    for (int c = *at_.col; c < col; ++c) {
+    for (int c = *at.col; c < col; ++c) {
         const Cell& cell = next.at(c, row);
         const std::string_view glyph = glyphs_[cell.ch];
-        if (cell.attr != *pen_ || glyph.size() > buffer.size() - size) return std::nullopt;
+        const bool fits =
+            cell.attr == *pen || (glyphs_.blank(cell.ch) && writes_blank_as(*pen, cell.attr));
+        if (!fits || glyph.size() > buffer.size() - size) return std::nullopt;
         std::memcpy(buffer.data() + size, glyph.data(), glyph.size());
         size += glyph.size();
     }
     return std::string_view(buffer.data(), size);
+}
+
+bool FrameWriter::looks_same(const Cell& shown, const Cell& next) const {
+    return shown == next || (glyphs_.blank(shown.ch) && glyphs_.blank(next.ch) &&
+                             writes_blank_as(shown.attr, next.attr));
+}
+
+Cell& FrameWriter::shown_cell(int col, int row) {
+    return shown_->cells[static_cast<std::size_t>(row * kScreenWidth + col)];
 }
 
 void FrameWriter::update_cursor(const ScreenImage& next) {

@@ -1,6 +1,7 @@
 // Turns screen images into the bytes that bring a terminal from what it shows to what it should
-// show: only the changed cells, with the fewest cursor moves and attribute changes, then the
-// cursor. Pure: it writes nothing itself, so a frame becomes exactly one write().
+// show: only the changed cells, with the fewest cursor moves and attribute changes, runs of
+// blanks erased where that is shorter than writing them, then the cursor. Pure: it writes
+// nothing itself, so a frame becomes exactly one write().
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "console/host/terminal/cursor_motion.h"
 #include "console/host/terminal/glyph_table.h"
 #include "console/host/terminal/screen_image.h"
+#include "console/host/terminal/size_notice.h"
 
 namespace pickwell::console::terminal {
 
@@ -31,6 +33,10 @@ class FrameWriter {
     struct Options {
         bool utf8 = true;
         CursorShapeCodes cursor = kXtermCursorCodes;
+        // Whether erased cells take the current background colour (erases_in_background_colour).
+        // Without it the writer erases only in the default colours, which no cell of the
+        // screen has: only to clear the terminal before it draws every cell.
+        bool background_colour_erase = true;
     };
     explicit FrameWriter(Options options);
 
@@ -38,28 +44,49 @@ class FrameWriter {
     // until the next call: one buffer serves every frame, so a frame allocates nothing.
     const std::string& update(const ScreenImage& next);
     // The terminal's contents are no longer known (a new screen, a resize, a resume): the next
-    // update clears it and draws every cell.
-    void forget();
+    // update clears it and draws every cell. `size` is the terminal's, where known: erasing to
+    // the end of a row or of the screen also colours what lies beyond the screen's cells, so
+    // the writer does that only on a terminal exactly as wide, or as wide and as tall.
+    void forget(std::optional<TerminalSize> size = std::nullopt);
     // Whether a frame has set the cursor's shape: the terminal's own has been changed.
     bool shape_sent() const { return shape_sent_; }
 
   private:
-    // Writes the cells of `row` that differ from what is shown, or all of them on a `redraw`.
-    void update_row(const ScreenImage& next, int row, bool redraw);
+    // What the terminal shows, as far as the writer knows: each cell as it looks (a blank's
+    // foreground may differ), the attributes in force and the cursor.
+    struct Shown {
+        decltype(ScreenImage::cells) cells;
+        std::optional<std::uint8_t> pen;
+        TerminalCursor at;
+    };
+
+    void update_cells(const ScreenImage& next);
+    // Clears the terminal: in the attributes of the screen's most common blanks where that
+    // colours nothing beyond the screen, otherwise in the default colours, after which every
+    // cell must be written.
+    void clear(const ScreenImage& next);
+    void clear_in(std::uint8_t pen);
+    void update_rows(const ScreenImage& next, bool every_cell);
+    void update_row(const ScreenImage& next, int row, bool every_cell);
+    // Erases the run of blanks from (`col`, `row`) when that is shorter than writing it;
+    // returns how many cells that settled, 0 when it did not erase.
+    int erase_run(const ScreenImage& next, int col, int row, bool every_cell);
     void write_cell(int col, int row, const Cell& cell);
     void move_to(const ScreenImage& next, int col, int row);
     void update_cursor(const ScreenImage& next);
     std::optional<std::string_view> rewrite(const ScreenImage& next, int col, int row,
                                             std::span<char> buffer) const;
+    bool looks_same(const Cell& shown, const Cell& next) const;
+    Cell& shown_cell(int col, int row);
 
     Options options_;
     GlyphTable glyphs_;
     std::string out_;
-    std::optional<decltype(ScreenImage::cells)> shown_;
-    std::optional<std::uint8_t> pen_;
-    TerminalCursor at_;
+    std::string spare_;  // the other candidate for a big change
+    std::optional<Shown> shown_;
     std::optional<CursorStyle> cursor_style_;
     bool shape_sent_ = false;
+    std::optional<TerminalSize> size_;
 };
 
 }  // namespace pickwell::console::terminal

@@ -1,11 +1,16 @@
 // Any sequence of video memory, cursor and pointer changes: the bytes the frame writer sends,
-// read back by libvterm, show exactly the cells of video memory (glyph, colours, blink) with the
-// pointer cell's colours inverted, and the cursor where and as video memory has it. Outside
-// escape sequences the only C0 bytes are CR, LF and BS; inside them there are none at all.
+// read back by libvterm, show exactly the cells of video memory (glyph, colours, blink; a
+// blank's foreground, which cannot be seen, may be any) with the pointer cell's colours
+// inverted, and the cursor where and as video memory has it. Outside escape sequences the only
+// C0 bytes are CR, LF and BS; inside them there are none at all. libvterm erases in the current
+// background colour; where the writer is told the terminal does not, or does not know that the
+// terminal is exactly 80x25, it must erase only in the default colours (or, for ECH, which stops
+// at the screen's edge, not at all without background colour erase).
 //
-// Input: one byte of options (bit 0 UTF-8, bit 1 the Linux console's cursor codes), then
-// operations, each an opcode byte and its operands; bytes that run out read as 0. Reading the
-// emulator back costs far more than writing a frame, so an input shows at most kMaxFrames.
+// Input: one byte of options (bit 0 UTF-8, bit 1 the Linux console's cursor codes, bit 2 no
+// background colour erase, bit 3 a terminal of unknown size), then operations, each an opcode
+// byte and its operands; bytes that run out read as 0. Reading the emulator back costs far more
+// than writing a frame, so an input shows at most kMaxFrames.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -77,6 +82,61 @@ void check_control_bytes(std::string_view bytes) {
     check(state == State::ground);
 }
 
+// Follows the colours in force through the bytes, and checks each erase against what the
+// terminal is known to do with it.
+class EraseChecker {
+  public:
+    EraseChecker(bool background_colour_erase, bool exact_size)
+        : background_colour_erase_(background_colour_erase), exact_size_(exact_size) {}
+
+    void check_bytes(std::string_view bytes) {
+        for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+             at = bytes.find("\x1b[", at + 1)) {
+            std::size_t end = at + 2;
+            while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7E))
+                ++end;
+            check(end < bytes.size());
+            sequence(bytes.substr(at + 2, end - at - 2), bytes[end]);
+        }
+    }
+
+  private:
+    void sequence(std::string_view parameters, char final) {
+        if (final == 'm') {
+            pen(parameters);
+            return;
+        }
+        const bool default_colours = !foreground_ && !background_;
+        if (final == 'X') check(background_colour_erase_ || default_colours);
+        // ED and EL reach past the screen's cells on a larger terminal.
+        if (final == 'J' || final == 'K')
+            check((background_colour_erase_ && exact_size_) || default_colours);
+    }
+
+    void pen(std::string_view parameters) {
+        std::size_t start = 0;
+        while (start <= parameters.size()) {
+            std::size_t end = parameters.find(';', start);
+            if (end == std::string_view::npos) end = parameters.size();
+            int code = 0;
+            for (const char c : parameters.substr(start, end - start))
+                code = code * 10 + (c - '0');
+            if (code == 0) foreground_ = background_ = false;
+            if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) foreground_ = true;
+            if (code == 39) foreground_ = false;
+            if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) background_ = true;
+            if (code == 49) background_ = false;
+            start = end + 1;
+        }
+    }
+
+    bool background_colour_erase_;
+    bool exact_size_;
+    // Whether a colour other than the default is in force; unknown at first, as after a resume.
+    bool foreground_ = true;
+    bool background_ = true;
+};
+
 int ansi_colour(int bios) {
     constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     return kAnsi[bios & 7] + (bios & 8);
@@ -84,6 +144,7 @@ int ansi_colour(int bios) {
 
 void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
                   std::optional<CellPosition> pointer, bool utf8, bool xterm_cursor) {
+    const GlyphTable glyphs(utf8);
     for (int row = 0; row < kScreenHeight; ++row) {
         for (int col = 0; col < kScreenWidth; ++col) {
             const Cell& cell = video.at(col, row);
@@ -93,7 +154,7 @@ void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
                 utf8 ? cp437_to_unicode(cell.ch) : static_cast<char32_t>(ascii_stand_in(cell.ch));
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
             check(seen.ch == glyph);
-            check(seen.fg == ansi_colour(attr & 0x0F));
+            check(glyphs.blank(cell.ch) || seen.fg == ansi_colour(attr & 0x0F));
             check(seen.bg == ansi_colour(attr >> 4 & 0x07));
             check(seen.blink == ((attr & 0x80) != 0));
             check(!seen.reverse && !seen.underline);
@@ -140,8 +201,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t options = in.byte();
     const bool utf8 = (options & 1) != 0;
     const bool xterm_cursor = (options & 2) == 0;
-    FrameWriter writer(
-        {.utf8 = utf8, .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes});
+    const bool background_colour_erase = (options & 4) == 0;
+    const std::optional<TerminalSize> terminal =
+        (options & 8) == 0 ? std::optional(TerminalSize{kScreenWidth, kScreenHeight})
+                           : std::nullopt;
+    FrameWriter writer({.utf8 = utf8,
+                        .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes,
+                        .background_colour_erase = background_colour_erase});
+    writer.forget(terminal);
+    EraseChecker erases(background_colour_erase, terminal.has_value());
     testing_support::VtScreen vt(kScreenWidth, kScreenHeight);
     VideoMemory video;
     std::optional<CellPosition> pointer;
@@ -151,6 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++frames;
         const std::string bytes = writer.update(image_of(Frame{video, pointer}));
         check_control_bytes(bytes);
+        erases.check_bytes(bytes);
         vt.feed(bytes);
         check_screen(vt, video, pointer, utf8, xterm_cursor);
     };
@@ -190,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 present();
                 break;
             case 7:  // a resume or a resize: the terminal's contents are unknown again
-                writer.forget();
+                writer.forget(terminal);
                 present();
                 break;
         }

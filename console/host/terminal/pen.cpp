@@ -20,6 +20,10 @@ int background_code(std::uint8_t attr) {
 bool blinks(std::uint8_t attr) {
     return (attr & 0x80) != 0;
 }
+constexpr std::uint8_t kBackgroundBits = 0x70;
+bool same_background(std::uint8_t a, std::uint8_t b) {
+    return ((a ^ b) & kBackgroundBits) == 0;
+}
 
 }  // namespace
 
@@ -42,6 +46,14 @@ void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::
         out.append(digits.data(), end);
     }
     out += 'm';
+}
+
+bool writes_blank_as(std::uint8_t pen, std::uint8_t attr) {
+    return same_background(pen, attr) && blinks(pen) == blinks(attr);
+}
+
+bool erases_as(std::uint8_t pen, std::uint8_t attr) {
+    return same_background(pen, attr) && !blinks(pen) && !blinks(attr);
 }
 
 }  // namespace pickwell::console::terminal

@@ -13,4 +13,12 @@ namespace pickwell::console::terminal {
 // and then they are reset first. Appends nothing when they already match.
 void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::uint8_t to);
 
+// A blank shows no foreground: written with the attributes of `pen`, it looks like a blank in
+// `attr` when the two share their background and blink.
+bool writes_blank_as(std::uint8_t pen, std::uint8_t attr);
+// Erased cells take the background of the attributes in force and lose blink (some terminals,
+// the Linux console among them, make them blink instead): erasing gives blanks in `attr` only
+// while neither blinks and the backgrounds match.
+bool erases_as(std::uint8_t pen, std::uint8_t attr);
+
 }  // namespace pickwell::console::terminal

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "console/host/terminal/background_erase.h"
 #include "console/host/terminal/last_screen.h"
 #include "console/host/terminal/locale_charset.h"
 #include "console/host/terminal/output_capture.h"
@@ -87,7 +88,8 @@ void TerminalHost::start() {
         std::exit(1);
     }
     utf8_ = locale_is_utf8();
-    writer_.emplace(FrameWriter::Options{utf8_, session_->cursor_codes()});
+    writer_.emplace(
+        FrameWriter::Options{utf8_, session_->cursor_codes(), erases_in_background_colour()});
     const bool linux_console = session_->linux_console();
     if (linux_console) {
         const int fd = session_->tty().fd();
@@ -263,7 +265,7 @@ void TerminalHost::switch_on(KeyboardProtocol protocol) {
 
 // Draws everything again: the screen when the terminal has room for it, the notice otherwise.
 void TerminalHost::redraw() {
-    writer_->forget();
+    writer_->forget(size_);
     if (input_held()) {
         session_->write(size_notice(*size_));
     } else if (latest_) {
