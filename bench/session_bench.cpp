@@ -2,7 +2,10 @@
 // each played through its scenario in an 80x25 pseudo-terminal several times; prints the steps,
 // one table side by side with the ratios ours/peer, and the targets.
 //
-//   session_bench [--runs N] [--idle MS] [--only NAME] [--flood-mb N]
+//   session_bench [--runs N] [--idle MS] [--only NAME] [--flood-mb N] [--programs DIR]
+//
+// --programs takes quicktour, fulltour and key_echo from another build, to compare the same
+// scenarios before and after a change.
 //
 // The runs take turns (every program once, then every program again), so that a slow moment
 // of the machine falls on all of them alike. Each run of a program also starts it five times
@@ -28,11 +31,12 @@ struct Arguments {
     bench::milliseconds idle{3000};
     std::string only;
     std::size_t flood_mb = 50;
+    std::string programs = PICKWELL_BIN_DIR;
 };
 
 [[noreturn]] void usage() {
     std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only "
-                 "quicktour|fulltour|dialog|whiptail] [--flood-mb N]\n";
+                 "quicktour|fulltour|dialog|whiptail] [--flood-mb N] [--programs DIR]\n";
     std::exit(2);
 }
 
@@ -50,6 +54,8 @@ Arguments parse(int argc, char** argv) {
             args.only = value;
         } else if (option == "--flood-mb") {
             args.flood_mb = static_cast<std::size_t>(std::stoul(value));
+        } else if (option == "--programs") {
+            args.programs = value;
         } else {
             usage();
         }
@@ -62,8 +68,7 @@ Arguments parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
-    const std::vector<bench::Scenario> scenarios =
-        bench::all_scenarios(PICKWELL_BIN_DIR, args.idle);
+    const std::vector<bench::Scenario> scenarios = bench::all_scenarios(args.programs, args.idle);
     std::vector<bench::ProgramResult> results;
     for (const bench::Scenario& scenario : scenarios) {
         if (args.only.empty() || args.only == scenario.name) results.push_back({&scenario, {}, {}});
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
     bench::print_comparison(std::cout, results);
     bench::print_targets(std::cout, results);
     try {
-        const std::string quicktour = std::string(PICKWELL_BIN_DIR) + "/quicktour";
+        const std::string quicktour = args.programs + "/quicktour";
         bench::print_flood(std::cout, "quicktour", bench::run_flood(quicktour, args.flood_mb));
     } catch (const std::exception& error) {
         std::cerr << "session_bench: " << error.what() << "\n";

@@ -1,6 +1,7 @@
 #include "bench/session/minimal_update.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace bench {
@@ -94,64 +95,234 @@ std::size_t utf8_bytes(char32_t c) {
     return 4;
 }
 
-// Where the terminal's cursor stands once a glyph has been written at (col, row): on the next
-// cell, or on the last column with the wrap to the next row pending.
-struct WriteCursor {
-    VtScreen::Position at;
-    bool wrap_pending = false;
-};
-
-WriteCursor after_writing(int col, int row, int cols) {
-    if (col < cols) return {{col + 1, row}, false};
-    return {{col, row}, true};
+bool operator==(const Attributes& a, const Attributes& b) {
+    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink &&
+           a.reverse == b.reverse && a.underline == b.underline;
 }
 
-class UpdateCost {
-  public:
-    UpdateCost(const ScreenState& before, const ScreenState& after)
-        : after_(after), cursor_{before.cursor, false}, pen_(before.pen) {}
+VtCell cell_in(const Attributes& a, char32_t ch = U' ') {
+    VtCell cell;
+    cell.ch = ch;
+    cell.fg = a.fg;
+    cell.bg = a.bg;
+    cell.bold = a.bold;
+    cell.blink = a.blink;
+    cell.reverse = a.reverse;
+    cell.underline = a.underline;
+    return cell;
+}
 
-    void write(int col, int row) {
-        const VtCell& cell = after_.at(col, row);
-        std::size_t best = reach(col, row) + pen_change_bytes(pen_, cell) + utf8_bytes(cell.ch);
-        if (!cursor_.wrap_pending && cursor_.at.row == row && cursor_.at.col < col) {
-            best = std::min(best, rewrite_through(col, row));
+// A blank shows only its background (the foreground, when reversed) and whether it blinks.
+bool blank(const VtCell& c) {
+    return c.ch == U' ' && !c.underline;
+}
+int shown_background(const VtCell& c) {
+    return c.reverse ? c.fg : c.bg;
+}
+bool looks_same(const VtCell& a, const VtCell& b) {
+    return a == b || (blank(a) && blank(b) && shown_background(a) == shown_background(b) &&
+                      a.blink == b.blink);
+}
+// What erasing in `pen` leaves: a blank in its colours and no other attribute.
+VtCell erased_in(const Attributes& pen) {
+    return cell_in({pen.fg, pen.bg, false, false, false, false});
+}
+
+constexpr std::size_t kEraseDisplay = 4;   // ESC [ 2 J
+constexpr std::size_t kEraseToRowEnd = 3;  // ESC [ K
+constexpr int kUnreached = std::numeric_limits<int>::max() / 2;
+
+// Where the cursor stands after a row: on a cell, or on the last column with the wrap to the
+// next row pending; the attributes in force; the bytes so far.
+struct Stop {
+    VtScreen::Position at;
+    bool wrap_pending = false;
+    std::size_t pen = 0;  // index into the attribute sets of the change
+    int bytes = 0;
+};
+
+// The cheapest way to change the screen row by row, in reading order. Within a row it is
+// exact (a shortest path over the next column, the cursor's column and the attributes in
+// force); from one row to the next it carries the few cheapest ways a row can end.
+class UpdatePlan {
+  public:
+    UpdatePlan(const ScreenState& after, std::vector<VtCell> shown, const Attributes& pen)
+        : after_(after), shown_(std::move(shown)) {
+        pens_.push_back(pen);
+        for (const VtCell& cell : after_.cells)
+            add_pen(attributes_of(cell));
+        std::vector<int> backgrounds;
+        for (const VtCell& cell : after_.cells) {
+            if (blank(cell) && !cell.blink &&
+                std::find(backgrounds.begin(), backgrounds.end(), shown_background(cell)) ==
+                    backgrounds.end()) {
+                backgrounds.push_back(shown_background(cell));
+            }
         }
-        bytes_ += best;
-        pen_ = cell;
-        cursor_ = after_writing(col, row, after_.cols);
+        // Erasing may take the attributes in force with only the background changed.
+        const std::size_t base = pens_.size();
+        for (std::size_t p = 0; p < base; ++p) {
+            for (const int background : backgrounds) {
+                Attributes erasing = pens_[p];
+                erasing.bg = background;
+                add_pen(erasing);
+            }
+        }
+        sgr_.assign(pens_.size() * pens_.size(), -1);
     }
 
-    std::size_t finish() {
-        if (after_.cursor_visible && !(cursor_.at == after_.cursor && !cursor_.wrap_pending)) {
-            bytes_ += cursor_move_bytes(cursor_.at, after_.cursor, after_.cols);
+    const std::vector<Attributes>& pens() const { return pens_; }
+
+    int bytes(Stop start) {
+        std::vector<Stop> stops{start};
+        for (int row = 1; row <= after_.rows; ++row) {
+            if (changed(row)) stops = plan_row(row, stops);
         }
-        return bytes_;
+        int best = kUnreached;
+        for (const Stop& stop : stops) {
+            int bytes = stop.bytes;
+            if (after_.cursor_visible && !(stop.at == after_.cursor && !stop.wrap_pending))
+                bytes += static_cast<int>(cursor_move_bytes(stop.at, after_.cursor, after_.cols));
+            best = std::min(best, bytes);
+        }
+        return best;
     }
 
   private:
-    std::size_t reach(int col, int row) const {
-        if (cursor_.at == VtScreen::Position{col, row} && !cursor_.wrap_pending) return 0;
-        const bool wraps_there = cursor_.wrap_pending && col == 1 && row == cursor_.at.row + 1;
-        return wraps_there ? 0 : cursor_move_bytes(cursor_.at, {col, row}, after_.cols);
+    // The few ends of a row carried to the next: the cheapest, and those within a cursor move
+    // of it, which a later row may reach more cheaply.
+    static constexpr int kCarriedSlack = 8;
+    static constexpr std::size_t kCarriedStops = 16;
+
+    void add_pen(const Attributes& a) {
+        if (std::find(pens_.begin(), pens_.end(), a) == pens_.end()) pens_.push_back(a);
+    }
+    std::size_t pen_index(const Attributes& a) const {
+        return static_cast<std::size_t>(std::find(pens_.begin(), pens_.end(), a) - pens_.begin());
+    }
+    int sgr(std::size_t from, std::size_t to) {
+        int& bytes = sgr_[from * pens_.size() + to];
+        if (bytes < 0)
+            bytes = static_cast<int>(pen_change_bytes(cell_in(pens_[from]), cell_in(pens_[to])));
+        return bytes;
+    }
+    const VtCell& target(int col, int row) const { return after_.at(col, row); }
+    bool dirty(int col, int row) const {
+        const std::size_t i = static_cast<std::size_t>((row - 1) * after_.cols + (col - 1));
+        return !looks_same(shown_[i], after_.cells[i]);
+    }
+    bool changed(int row) const {
+        for (int col = 1; col <= after_.cols; ++col) {
+            if (dirty(col, row)) return true;
+        }
+        return false;
     }
 
-    // Writes the unchanged cells from the cursor up to `col` again, then the cell itself.
-    std::size_t rewrite_through(int col, int row) const {
-        std::size_t bytes = 0;
-        VtCell pen = pen_;
-        for (int c = cursor_.at.col; c <= col; ++c) {
-            const VtCell& cell = after_.at(c, row);
-            bytes += pen_change_bytes(pen, cell) + utf8_bytes(cell.ch);
-            pen = cell;
+    // Columns of the cursor: 1..cols on the row, cols + 1 for the last column with the wrap
+    // pending, and past that one per stop of the previous rows.
+    std::vector<Stop> plan_row(int row, const std::vector<Stop>& entries) {
+        const int cols = after_.cols;
+        const int positions = cols + 2 + static_cast<int>(entries.size());
+        const std::size_t pens = pens_.size();
+        const auto index = [&](int col, int x, std::size_t pen) {
+            return (static_cast<std::size_t>(col) * static_cast<std::size_t>(positions) +
+                    static_cast<std::size_t>(x)) *
+                       pens +
+                   pen;
+        };
+        std::vector<int> cost(static_cast<std::size_t>(cols + 2) * positions * pens, kUnreached);
+        const auto relax = [&](int col, int x, std::size_t pen, int bytes) {
+            int& c = cost[index(col, x, pen)];
+            c = std::min(c, bytes);
+        };
+        for (std::size_t e = 0; e < entries.size(); ++e)
+            relax(1, cols + 2 + static_cast<int>(e), entries[e].pen, entries[e].bytes);
+        // Bytes that take the cursor from position `x` to column `col` of this row.
+        const auto move = [&](int x, int col) -> int {
+            if (x == col) return 0;
+            if (x > cols + 1) {
+                const Stop& e = entries[static_cast<std::size_t>(x - cols - 2)];
+                if (e.wrap_pending && col == 1 && e.at.row == row - 1) return 0;
+                if (!e.wrap_pending && e.at == VtScreen::Position{col, row}) return 0;
+                return static_cast<int>(cursor_move_bytes(e.at, {col, row}, cols));
+            }
+            // A wrap pending on the last column: a glyph would go to the next row.
+            if (x == cols + 1 && col == cols) return static_cast<int>(csi_with_count(col));
+            return static_cast<int>(cursor_move_bytes({std::min(x, cols), row}, {col, row}, cols));
+        };
+        for (int col = 1; col <= cols; ++col) {
+            const VtCell& t = target(col, row);
+            const bool needed = dirty(col, row);
+            // The run of blanks from here that an erase gives, up to its last changed cell.
+            int run_end = col - 1;
+            int last_changed = col - 1;
+            if (needed && blank(t) && !t.blink) {
+                for (int c = col; c <= cols; ++c) {
+                    const VtCell& u = target(c, row);
+                    if (!blank(u) || u.blink || shown_background(u) != shown_background(t)) break;
+                    run_end = c;
+                    if (dirty(c, row)) last_changed = c;
+                }
+            }
+            for (int x = 1; x < positions; ++x) {
+                for (std::size_t p = 0; p < pens; ++p) {
+                    const int here = cost[index(col, x, p)];
+                    if (here >= kUnreached) continue;
+                    if (!needed) relax(col + 1, x, p, here);
+                    const int reach = here + move(x, col);
+                    // Write the cell, in the attributes in force when they show it as it
+                    // should look, otherwise in its own; a blank also in those in force with
+                    // only its background and blink changed.
+                    const int glyph = static_cast<int>(utf8_bytes(t.ch));
+                    const int after_write = col < cols ? col + 1 : cols + 1;
+                    if (looks_same(cell_in(pens_[p], t.ch), t)) {
+                        relax(col + 1, after_write, p, reach + glyph);
+                    } else {
+                        const std::size_t own = pen_index(attributes_of(t));
+                        relax(col + 1, after_write, own, reach + sgr(p, own) + glyph);
+                        Attributes kept = pens_[p];
+                        kept.bg = shown_background(t);
+                        kept.blink = t.blink;
+                        const std::size_t k = pen_index(kept);
+                        if (k < pens && looks_same(cell_in(kept, t.ch), t))
+                            relax(col + 1, after_write, k, reach + sgr(p, k) + glyph);
+                    }
+                    if (last_changed < col) continue;
+                    // Erase the run, in the attributes in force or with their background
+                    // changed.
+                    Attributes erasing = pens_[p];
+                    erasing.bg = shown_background(t);
+                    const std::size_t q = pen_index(erasing);
+                    const int erased = reach + (q == p ? 0 : sgr(p, q));
+                    relax(last_changed + 1, col, q,
+                          erased + static_cast<int>(csi_with_count(last_changed - col + 1)));
+                    if (run_end == cols)
+                        relax(cols + 1, col, q, erased + static_cast<int>(kEraseToRowEnd));
+                }
+            }
         }
-        return bytes;
+        std::vector<Stop> stops;
+        for (int x = 1; x <= cols + 1; ++x) {
+            for (std::size_t p = 0; p < pens; ++p) {
+                const int bytes = cost[index(cols + 1, x, p)];
+                if (bytes < kUnreached)
+                    stops.push_back({{std::min(x, cols), row}, x > cols, p, bytes});
+            }
+        }
+        std::sort(stops.begin(), stops.end(),
+                  [](const Stop& a, const Stop& b) { return a.bytes < b.bytes; });
+        const int limit = stops.front().bytes + kCarriedSlack;
+        std::size_t keep = 0;
+        while (keep < stops.size() && keep < kCarriedStops && stops[keep].bytes <= limit)
+            ++keep;
+        stops.resize(keep);
+        return stops;
     }
 
     const ScreenState& after_;
-    WriteCursor cursor_;
-    VtCell pen_;
-    std::size_t bytes_ = 0;
+    std::vector<VtCell> shown_;
+    std::vector<Attributes> pens_;
+    std::vector<int> sgr_;
 };
 
 }  // namespace
@@ -178,13 +349,25 @@ std::size_t pen_change_bytes(const VtCell& from, const VtCell& to) {
 }
 
 std::size_t minimal_update_bytes(const ScreenState& before, const ScreenState& after) {
-    UpdateCost cost(before, after);
-    for (int row = 1; row <= after.rows; ++row) {
-        for (int col = 1; col <= after.cols; ++col) {
-            if (!(before.at(col, row) == after.at(col, row))) cost.write(col, row);
-        }
+    const Attributes pen = attributes_of(before.pen);
+    UpdatePlan in_place(after, before.cells, pen);
+    const Stop start{before.cursor, false, 0, 0};
+    int best = in_place.bytes(start);
+    // Or erase the whole screen first, in the attributes of one of its blanks or in those in
+    // force with that background; the cursor stays where it is.
+    for (const Attributes& erasing : in_place.pens()) {
+        const VtCell blank_cell = erased_in(erasing);
+        int kept = 0;
+        for (const VtCell& cell : after.cells)
+            kept += looks_same(blank_cell, cell) ? 1 : 0;
+        const int clearing =
+            static_cast<int>(pen_change_bytes(before.pen, cell_in(erasing)) + kEraseDisplay);
+        // Every other cell takes at least a byte.
+        if (kept == 0 || clearing + static_cast<int>(after.cells.size()) - kept >= best) continue;
+        UpdatePlan cleared(after, std::vector<VtCell>(after.cells.size(), blank_cell), erasing);
+        best = std::min(best, clearing + cleared.bytes(start));
     }
-    return cost.finish();
+    return static_cast<std::size_t>(best);
 }
 
 }  // namespace bench

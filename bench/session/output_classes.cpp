@@ -14,6 +14,11 @@ bool is_cursor_final(char c) {
     return std::string_view("ABCDEFGHd`f").find(c) != std::string_view::npos;
 }
 
+// CSI finals that erase cells: ED, EL, ECH.
+bool is_erase_final(char c) {
+    return c == 'J' || c == 'K' || c == 'X';
+}
+
 // The length of the CSI sequence starting at `at` (ESC [ already seen), or what is left of
 // `bytes` when it is cut off.
 std::size_t csi_length(std::string_view bytes, std::size_t at, char& final) {
@@ -50,6 +55,7 @@ OutputClasses& OutputClasses::operator+=(const OutputClasses& more) {
     text += more.text;
     cursor += more.cursor;
     sgr += more.sgr;
+    erase += more.erase;
     other += more.other;
     return *this;
 }
@@ -66,6 +72,8 @@ OutputClasses classify_output(std::string_view bytes) {
                 classes.sgr += n;
             } else if (is_cursor_final(final)) {
                 classes.cursor += n;
+            } else if (is_erase_final(final)) {
+                classes.erase += n;
             } else {
                 classes.other += n;
             }

@@ -1,5 +1,6 @@
 // Sorts the bytes a program sent to its terminal into what they do: text (glyphs), cursor
-// moves, attribute changes (SGR) and everything else (modes, erases, queries, charset shifts).
+// moves, attribute changes (SGR), erases (ED, EL, ECH) and everything else (modes, queries,
+// charset shifts).
 #pragma once
 
 #include <cstddef>
@@ -11,9 +12,12 @@ struct OutputClasses {
     std::size_t text = 0;
     std::size_t cursor = 0;
     std::size_t sgr = 0;
+    std::size_t erase = 0;
     std::size_t other = 0;
 
-    std::size_t total() const { return text + cursor + sgr + other; }
+    std::size_t total() const { return drawing() + other; }
+    // What the fewest bytes for a change of cells are made of.
+    std::size_t drawing() const { return text + cursor + sgr + erase; }
     OutputClasses& operator+=(const OutputClasses& more);
 };
 

@@ -49,10 +49,18 @@ std::vector<Row> comparison_rows() {
         {"  text", [](const Summary& s) { return std::optional(s.move_text); }, "%.1f"},
         {"  cursor moves", [](const Summary& s) { return std::optional(s.move_cursor); }, "%.1f"},
         {"  SGR", [](const Summary& s) { return std::optional(s.move_sgr); }, "%.1f"},
+        {"  erase", [](const Summary& s) { return std::optional(s.move_erase); }, "%.1f"},
         {"  other", [](const Summary& s) { return std::optional(s.move_other); }, "%.1f"},
         {"cells changed per move", [](const Summary& s) { return s.cells_per_move; }, "%.1f"},
         {"minimum bytes per move", [](const Summary& s) { return s.minimum_per_move; }, "%.1f"},
         {"bytes / minimum", [](const Summary& s) { return s.ratio_to_minimum; }, "%.3f"},
+        {"first frame: drawing bytes", [](const Summary& s) { return s.first_frame.bytes; },
+         "%.1f"},
+        {"  minimum", [](const Summary& s) { return s.first_frame.minimum; }, "%.1f"},
+        {"  drawing / minimum", [](const Summary& s) { return s.first_frame.ratio; }, "%.3f"},
+        {"help screens: drawing", [](const Summary& s) { return s.help_screens.bytes; }, "%.1f"},
+        {"  minimum", [](const Summary& s) { return s.help_screens.minimum; }, "%.1f"},
+        {"  drawing / minimum", [](const Summary& s) { return s.help_screens.ratio; }, "%.3f"},
         {"bytes per key", [](const Summary& s) { return s.bytes_per_key; }, "%.1f"},
         {"CPU per key (ms)", [](const Summary& s) { return s.cpu_ms_per_key; }, "%.4f"},
         {"idle CPU (% of a core)", [](const Summary& s) { return s.idle_cpu_percent; }, "%.4f"},
@@ -92,10 +100,10 @@ void print_steps(std::ostream& out, const ProgramResult& result) {
     out << "\n"
         << result.scenario->name << " (per step: medians of " << result.measures.runs.size()
         << " runs)\n";
-    out << left("step", 18) << padded("keys", 5) << padded("bytes", 8) << padded("text", 7)
-        << padded("cursor", 7) << padded("SGR", 7) << padded("other", 7) << padded("cells", 7)
-        << padded("min", 7) << padded("ratio", 7) << padded("CPU ms/key", 11) << padded("ctx sw", 7)
-        << "\n";
+    out << left("step", 22) << padded("keys", 5) << padded("bytes", 8) << padded("text", 7)
+        << padded("cursor", 7) << padded("SGR", 7) << padded("erase", 7) << padded("other", 7)
+        << padded("cells", 7) << padded("min", 7) << padded("ratio", 7) << padded("CPU ms/key", 11)
+        << padded("ctx sw", 7) << "\n";
     const std::vector<Step>& steps = result.scenario->steps;
     for (std::size_t first = 0; first < steps.size();) {
         std::size_t last = first + 1;
@@ -110,7 +118,7 @@ void print_steps(std::ostream& out, const ProgramResult& result) {
         const double cpu = med([](const StepMeasure& m) { return double(m.cpu_ns) / 1e6; });
         const std::string name =
             step.name + (last - first > 1 ? " x" + std::to_string(last - first) : "");
-        out << left(name, 18) << padded(std::to_string(step.strokes), 5)
+        out << left(name, 22) << padded(std::to_string(step.strokes), 5)
             << padded(format("%.1f", bytes), 8)
             << padded(
                    format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.text); })),
@@ -120,6 +128,9 @@ void print_steps(std::ostream& out, const ProgramResult& result) {
                    7)
             << padded(format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.sgr); })),
                       7)
+            << padded(
+                   format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.erase); })),
+                   7)
             << padded(
                    format("%.1f", med([](const StepMeasure& m) { return double(m.bytes.other); })),
                    7)
@@ -192,6 +203,12 @@ void print_targets(std::ostream& out, const std::vector<ProgramResult>& results)
                 continue;
             print_target(out, name + ": ratio below " + peer.scenario->name + "'s",
                          s.ratio_to_minimum, *peer.summary.ratio_to_minimum, false, "%.3f");
+        }
+        print_target(out, name + ": first frame, drawing / minimum", s.first_frame.ratio, 1.1, true,
+                     "%.3f");
+        if (s.help_screens.ratio) {
+            print_target(out, name + ": help screens, drawing / minimum", s.help_screens.ratio, 1.1,
+                         true, "%.3f");
         }
         print_target(out, name + ": idle CPU (% of a core)", s.idle_cpu_percent, 0.05, false,
                      "%.4f");

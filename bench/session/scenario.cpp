@@ -101,9 +101,20 @@ Scenario fulltour(const std::string& bin_dir, milliseconds idle_time) {
     add_moves(s.steps, "bar left", kLeft, 3);
     s.steps.push_back(key("open Options", "\r", "Outerwidth"));
     add_moves(s.steps, "pull-down down", kDown, 4);
-    s.steps.push_back(click("click Help", 17, 1, "About Pickwell"));
-    s.steps.push_back(click("help screen", 19, 3, "Pickwell is a menuing class"));
-    s.steps.push_back(key("dismiss help", "x", std::string(kCaption)));
+    // Each help screen, chosen with a click from the Help pull-down and left with a key.
+    const std::pair<const char*, const char*> help_screens[] = {
+        {"help: About", "Pickwell is a menuing class"},
+        {"help: Getting around", "Menus display a highlight bar"},
+        {"help: Tech support", "For questions regarding Pickwell"},
+    };
+    int item_row = 3;
+    for (const auto& [name, text] : help_screens) {
+        s.steps.push_back(click("click Help", 17, 1, "About Pickwell"));
+        Step screen = click(name, 19, item_row++, text);
+        screen.help_screen = true;
+        s.steps.push_back(std::move(screen));
+        s.steps.push_back(key("dismiss help", "x", std::string(kCaption)));
+    }
     s.steps.push_back(idle(idle_time));
     s.steps.push_back(key("open Exit", "e", "Exit to DOS"));
     s.steps.push_back(leave("e"));

@@ -22,6 +22,8 @@ struct Step {
     std::string input;  // the bytes a terminal sends
     int strokes = 0;    // keys and clicks in `input`
     bool bar_move = false;
+    // A help screen comes up: a big change, measured against its minimum like the first frame.
+    bool help_screen = false;
     // Shown once the step is done (for start: once the first frame is); empty when the step
     // is done as soon as the program has been silent for a moment.
     std::string expect;

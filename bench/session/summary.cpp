@@ -15,6 +15,12 @@ bool is_input(const StepMeasure& m) {
 bool is_idle(const StepMeasure& m) {
     return m.step->kind == Step::Kind::idle;
 }
+bool is_start(const StepMeasure& m) {
+    return m.step->kind == Step::Kind::start;
+}
+bool is_help_screen(const StepMeasure& m) {
+    return m.step->help_screen;
+}
 
 // sum(numerator) / sum(denominator) over the steps of a run that `take` selects; empty when
 // the denominator is 0.
@@ -51,6 +57,33 @@ double bytes(const StepMeasure& m) {
 double one(const StepMeasure&) {
     return 1;
 }
+double drawing(const StepMeasure& m) {
+    return static_cast<double>(m.bytes.drawing());
+}
+double minimum(const StepMeasure& m) {
+    return static_cast<double>(m.minimum_bytes);
+}
+
+// Medians over the runs of the steps that `take` selects, taken together.
+Summary::Drawing drawing_of(const std::vector<RunMeasure>& runs,
+                            const std::function<bool(const StepMeasure&)>& take) {
+    const auto sum = [&](const RunMeasure& run,
+                         double (*value)(const StepMeasure&)) -> std::optional<double> {
+        double total = 0;
+        bool any = false;
+        for (const StepMeasure& m : run.steps) {
+            if (!take(m)) continue;
+            total += value(m);
+            any = true;
+        }
+        return any ? std::optional(total) : std::nullopt;
+    };
+    return {median_over(runs, [&](const RunMeasure& run) { return sum(run, drawing); }),
+            median_over(runs, [&](const RunMeasure& run) { return sum(run, minimum); }),
+            median_over(runs, [&](const RunMeasure& run) {
+                return ratio_in_run(run, take, drawing, minimum);
+            })};
+}
 
 }  // namespace
 
@@ -80,6 +113,8 @@ Summary summarize(const Measures& measures) {
             return static_cast<double>(m.minimum_bytes);
         });
     });
+    s.first_frame = drawing_of(runs, is_start);
+    s.help_screens = drawing_of(runs, is_help_screen);
     const auto strokes = [](const StepMeasure& m) { return static_cast<double>(m.step->strokes); };
     s.bytes_per_key = median_over(
         runs, [&](const RunMeasure& run) { return ratio_in_run(run, is_input, bytes, strokes); });
@@ -122,6 +157,7 @@ Summary summarize(const Measures& measures) {
         s.move_text = static_cast<double>(moves.text) / count;
         s.move_cursor = static_cast<double>(moves.cursor) / count;
         s.move_sgr = static_cast<double>(moves.sgr) / count;
+        s.move_erase = static_cast<double>(moves.erase) / count;
         s.move_other = static_cast<double>(moves.other) / count;
     }
     return s;

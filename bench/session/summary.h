@@ -16,8 +16,18 @@ struct Summary {
     std::optional<double> minimum_per_move;
     std::optional<double> ratio_to_minimum;
     // Bytes of one move by kind: text, cursor, SGR, other (means over every move of every run).
-    double move_text = 0, move_cursor = 0, move_sgr = 0, move_other = 0;
+    double move_text = 0, move_cursor = 0, move_sgr = 0, move_erase = 0, move_other = 0;
     std::optional<double> cells_per_move;
+    // The first frame, and the help screens together: the bytes that draw cells (text, cursor
+    // moves, SGR, erases, but not the modes a program sets), the fewest that make the same
+    // change, and the ratio of the two.
+    struct Drawing {
+        std::optional<double> bytes;
+        std::optional<double> minimum;
+        std::optional<double> ratio;
+    };
+    Drawing first_frame;
+    Drawing help_screens;
     // Over all keys and clicks of the input steps.
     std::optional<double> bytes_per_key;
     std::optional<double> cpu_ms_per_key;

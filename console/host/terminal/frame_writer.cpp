@@ -146,25 +146,26 @@ void FrameWriter::clear_in(std::uint8_t pen) {
 }
 
 void FrameWriter::update_rows(const ScreenImage& next, bool every_cell) {
+    every_cell_ = every_cell;
     for (int row = 0; row < kScreenHeight; ++row) {
-        if (every_cell || !rows_equal(next, shown_->cells, row)) update_row(next, row, every_cell);
+        if (every_cell || !rows_equal(next, shown_->cells, row)) update_row(next, row);
     }
 }
 
-void FrameWriter::update_row(const ScreenImage& next, int row, bool every_cell) {
+void FrameWriter::update_row(const ScreenImage& next, int row) {
     for (int col = 0; col < kScreenWidth; ++col) {
         const Cell& cell = next.at(col, row);
         Cell& shown = shown_cell(col, row);
-        if (!every_cell && looks_same(shown, cell)) {
+        if (!changed(next, col, row)) {
             shown = cell;
             continue;
         }
-        if (const int erased = erase_run(next, col, row, every_cell); erased > 0) {
+        if (const int erased = erase_run(next, col, row); erased > 0) {
             col += erased - 1;
             continue;
         }
         move_to(next, col, row);
-        write_cell(col, row, cell);
+        write_cell(next, col, row);
         shown = cell;
     }
 }
@@ -173,21 +174,18 @@ void FrameWriter::update_row(const ScreenImage& next, int row, bool every_cell) 
 // is erased up to its last changed cell, or to the end of the row where that reaches no cell
 // beyond the screen's. Writing it would take a byte per cell in the same attributes and leave
 // the cursor after it, where erasing leaves it at the run's start.
-int FrameWriter::erase_run(const ScreenImage& next, int col, int row, bool every_cell) {
+int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
     const Cell& first = next.at(col, row);
     if (!options_.background_colour_erase || !glyphs_.blank(first.ch) ||
         !erases_as(first.attr, first.attr)) {
         return 0;
     }
-    const auto changed = [&](int c) {
-        return every_cell || !looks_same(shown_cell(c, row), next.at(c, row));
-    };
     int end = col;
     int last = col;
     for (; end < kScreenWidth; ++end) {
         const Cell& cell = next.at(end, row);
         if (!glyphs_.blank(cell.ch) || !erases_as(first.attr, cell.attr)) break;
-        if (changed(end)) last = end;
+        if (changed(next, end, row)) last = end;
     }
     const int count = last - col + 1;
     const bool to_row_end = end == kScreenWidth && size_ && size_->cols == kScreenWidth &&
@@ -197,7 +195,7 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row, bool every
     // The next change on this row, which the cursor goes on to from the run's start instead
     // of from its end.
     int after = last + 1;
-    while (after < kScreenWidth && !changed(after))
+    while (after < kScreenWidth && !changed(next, after, row))
         ++after;
     int extra_move = 0;
     if (after < kScreenWidth) {
@@ -208,10 +206,7 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row, bool every
     if (erase_bytes + extra_move >= count) return 0;
 
     move_to(next, col, row);
-    if (!shown_->pen || !erases_as(*shown_->pen, first.attr)) {
-        append_pen_change(out_, shown_->pen, first.attr);
-        shown_->pen = first.attr;
-    }
+    if (!shown_->pen || !erases_as(*shown_->pen, first.attr)) change_pen_for_blank(next, col, row);
     if (to_row_end)
         out_ += kEraseToRowEnd;
     else
@@ -222,16 +217,47 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row, bool every
     return settled;
 }
 
-void FrameWriter::write_cell(int col, int row, const Cell& cell) {
+void FrameWriter::write_cell(const ScreenImage& next, int col, int row) {
+    const Cell& cell = next.at(col, row);
     std::optional<std::uint8_t>& pen = shown_->pen;
-    const bool fits =
-        pen && (*pen == cell.attr || (glyphs_.blank(cell.ch) && writes_blank_as(*pen, cell.attr)));
-    if (!fits) {
+    if (glyphs_.blank(cell.ch)) {
+        if (!pen || !writes_blank_as(*pen, cell.attr)) change_pen_for_blank(next, col, row);
+    } else if (pen != cell.attr) {
         append_pen_change(out_, pen, cell.attr);
         pen = cell.attr;
     }
     out_ += glyphs_[cell.ch];
     shown_->at = {col + 1 < kScreenWidth ? std::optional<int>(col + 1) : std::nullopt, row};
+}
+
+// A blank needs only its background and blink: it takes its own attributes, or those in force
+// with only these changed, whichever makes the shorter change here and on to the next glyph
+// to be written (looked for on this row and the next).
+void FrameWriter::change_pen_for_blank(const ScreenImage& next, int col, int row) {
+    std::optional<std::uint8_t>& pen = shown_->pen;
+    const std::uint8_t own = next.at(col, row).attr;
+    if (!pen) {
+        append_pen_change(out_, pen, own);
+        pen = own;
+        return;
+    }
+    const auto kept =
+        static_cast<std::uint8_t>((*pen & kForegroundBits) | (own & ~kForegroundBits));
+    std::optional<std::uint8_t> then;
+    for (int i = row * kScreenWidth + col + 1; i < std::min(row + 2, kScreenHeight) * kScreenWidth;
+         ++i) {
+        const Cell& cell = next.cells[static_cast<std::size_t>(i)];
+        if (!glyphs_.blank(cell.ch) && changed(next, i % kScreenWidth, i / kScreenWidth)) {
+            then = cell.attr;
+            break;
+        }
+    }
+    const auto cost = [&](std::uint8_t via) {
+        return pen_change_size(pen, via) + (then ? pen_change_size(via, *then) : 0);
+    };
+    const std::uint8_t chosen = cost(kept) < cost(own) ? kept : own;
+    append_pen_change(out_, pen, chosen);
+    pen = chosen;
 }
 
 void FrameWriter::move_to(const ScreenImage& next, int col, int row) {
@@ -260,6 +286,12 @@ std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, in
         size += glyph.size();
     }
     return std::string_view(buffer.data(), size);
+}
+
+bool FrameWriter::changed(const ScreenImage& next, int col, int row) const {
+    return every_cell_ ||
+           !looks_same(shown_->cells[static_cast<std::size_t>(row * kScreenWidth + col)],
+                       next.at(col, row));
 }
 
 bool FrameWriter::looks_same(const Cell& shown, const Cell& next) const {

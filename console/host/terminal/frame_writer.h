@@ -67,15 +67,18 @@ class FrameWriter {
     void clear(const ScreenImage& next);
     void clear_in(std::uint8_t pen);
     void update_rows(const ScreenImage& next, bool every_cell);
-    void update_row(const ScreenImage& next, int row, bool every_cell);
+    void update_row(const ScreenImage& next, int row);
     // Erases the run of blanks from (`col`, `row`) when that is shorter than writing it;
     // returns how many cells that settled, 0 when it did not erase.
-    int erase_run(const ScreenImage& next, int col, int row, bool every_cell);
-    void write_cell(int col, int row, const Cell& cell);
+    int erase_run(const ScreenImage& next, int col, int row);
+    void write_cell(const ScreenImage& next, int col, int row);
+    void change_pen_for_blank(const ScreenImage& next, int col, int row);
     void move_to(const ScreenImage& next, int col, int row);
     void update_cursor(const ScreenImage& next);
     std::optional<std::string_view> rewrite(const ScreenImage& next, int col, int row,
                                             std::span<char> buffer) const;
+    // Whether the cell must be written: it does not look as it should, or nothing is known.
+    bool changed(const ScreenImage& next, int col, int row) const;
     bool looks_same(const Cell& shown, const Cell& next) const;
     Cell& shown_cell(int col, int row);
 
@@ -87,6 +90,7 @@ class FrameWriter {
     std::optional<CursorStyle> cursor_style_;
     bool shape_sent_ = false;
     std::optional<TerminalSize> size_;
+    bool every_cell_ = false;  // the terminal was cleared in colours no cell has
 };
 
 }  // namespace pickwell::console::terminal

@@ -48,6 +48,13 @@ void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::
     out += 'm';
 }
 
+std::size_t pen_change_size(std::optional<std::uint8_t> from, std::uint8_t to) {
+    thread_local std::string bytes;
+    bytes.clear();
+    append_pen_change(bytes, from, to);
+    return bytes.size();
+}
+
 bool writes_blank_as(std::uint8_t pen, std::uint8_t attr) {
     return same_background(pen, attr) && blinks(pen) == blinks(attr);
 }

@@ -2,6 +2,7 @@
 // ANSI colours (bright foregrounds as 90-97), bit 7 as blink.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@ namespace pickwell::console::terminal {
 // of `to`, naming only what differs; `from` is empty when the terminal's attributes are unknown,
 // and then they are reset first. Appends nothing when they already match.
 void append_pen_change(std::string& out, std::optional<std::uint8_t> from, std::uint8_t to);
+// How many bytes append_pen_change appends.
+std::size_t pen_change_size(std::optional<std::uint8_t> from, std::uint8_t to);
+
+inline constexpr std::uint8_t kForegroundBits = 0x0F;
 
 // A blank shows no foreground: written with the attributes of `pen`, it looks like a blank in
 // `attr` when the two share their background and blink.
