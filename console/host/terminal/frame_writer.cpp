@@ -26,6 +26,12 @@ constexpr int kRowsWorthClearing = 3;
 static_assert(std::has_unique_object_representations_v<Cell>);
 constexpr std::size_t kRowBytes = sizeof(Cell) * kScreenWidth;
 
+constexpr auto kEveryRow = [] {
+    std::array<bool, kScreenHeight> rows{};
+    rows.fill(true);
+    return rows;
+}();
+
 bool rows_equal(const ScreenImage& next, const decltype(ScreenImage::cells)& shown, int row) {
     const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
     return std::memcmp(&next.cells[first], &shown[first], kRowBytes) == 0;
@@ -79,76 +85,81 @@ const std::string& FrameWriter::update(const ScreenImage& next) {
 void FrameWriter::update_cells(const ScreenImage& next) {
     if (!shown_) {
         shown_.emplace();
-        clear(next);
+        clear(next, clearing_pen(next));
         return;
     }
-    int changed_rows = 0;
+    Rows changed_rows{};
+    int changes = 0;
     for (int row = 0; row < kScreenHeight; ++row) {
-        if (!rows_equal(next, shown_->cells, row)) ++changed_rows;
+        changed_rows[static_cast<std::size_t>(row)] = !rows_equal(next, shown_->cells, row);
+        changes += changed_rows[static_cast<std::size_t>(row)] ? 1 : 0;
     }
-    const bool colour_clear =
-        options_.background_colour_erase && size_ == TerminalSize{kScreenWidth, kScreenHeight};
-    if (changed_rows < kRowsWorthClearing || !colour_clear) {
-        update_rows(next, false);
+    if (changes < kRowsWorthClearing || !clears_in_colour()) {
+        update_rows(next, changed_rows, false);
         return;
     }
-    // A big change may take fewer bytes from a cleared screen: both are tried.
+    // A big change may take fewer bytes from a cleared screen, which must still write every
+    // cell but the blanks the clearing gives.
     const Shown before = *shown_;
-    update_rows(next, false);
+    update_rows(next, changed_rows, false);
+    const std::optional<ClearingPen> pen = clearing_pen(next);
+    if (!pen || out_.size() <= kEraseDisplay.size() + next.cells.size() - pen->blanks) return;
     std::swap(out_, spare_);
     const Shown changed = *shown_;
     *shown_ = before;
     out_.clear();
-    clear(next);
+    clear(next, pen);
     if (out_.size() >= spare_.size()) {
         std::swap(out_, spare_);
         *shown_ = changed;
     }
 }
 
-void FrameWriter::clear(const ScreenImage& next) {
-    const bool colour_clear =
-        options_.background_colour_erase && size_ == TerminalSize{kScreenWidth, kScreenHeight};
-    if (colour_clear) {
-        // Blanks that an erase in the attributes of a blank gives, counted by attributes.
-        std::array<int, 256> blanks{};
-        for (const Cell& cell : next.cells) {
-            if (glyphs_.blank(cell.ch) && erases_as(cell.attr, cell.attr)) ++blanks[cell.attr];
-        }
-        std::array<int, 8> by_background{};
-        for (int attr = 0; attr < 256; ++attr)
-            by_background[(attr >> 4) & 7] += blanks[static_cast<std::size_t>(attr)];
-        int background = 0;
-        for (int b = 1; b < 8; ++b) {
-            if (by_background[b] > by_background[background]) background = b;
-        }
-        if (by_background[background] > 0) {
-            int pen = background << 4;
-            for (int attr = 0; attr < 256; ++attr) {
-                if (((attr >> 4) & 7) == background && blanks[attr] > blanks[pen]) pen = attr;
-            }
-            clear_in(static_cast<std::uint8_t>(pen));
-            update_rows(next, false);
-            return;
-        }
+bool FrameWriter::clears_in_colour() const {
+    return options_.background_colour_erase && size_ == TerminalSize{kScreenWidth, kScreenHeight};
+}
+
+// The background that most blanks share, and among them the most common attributes.
+std::optional<FrameWriter::ClearingPen> FrameWriter::clearing_pen(const ScreenImage& next) const {
+    if (!clears_in_colour()) return std::nullopt;
+    std::array<std::size_t, 256> blanks{};
+    for (const Cell& cell : next.cells) {
+        if (glyphs_.blank(cell.ch) && erases_as(cell.attr, cell.attr)) ++blanks[cell.attr];
+    }
+    std::array<std::size_t, 8> by_background{};
+    for (int attr = 0; attr < 256; ++attr)
+        by_background[(attr >> 4) & 7] += blanks[static_cast<std::size_t>(attr)];
+    int background = 0;
+    for (int b = 1; b < 8; ++b) {
+        if (by_background[b] > by_background[background]) background = b;
+    }
+    if (by_background[background] == 0) return std::nullopt;
+    int pen = background << 4;
+    for (int attr = pen; attr < pen + 16; ++attr) {
+        if (blanks[attr] > blanks[pen]) pen = attr;
+    }
+    return ClearingPen{static_cast<std::uint8_t>(pen), by_background[background]};
+}
+
+void FrameWriter::clear(const ScreenImage& next, std::optional<ClearingPen> pen) {
+    if (pen) {
+        append_pen_change(out_, shown_->pen, pen->attr);
+        out_ += kEraseDisplay;
+        shown_->pen = pen->attr;
+        shown_->cells.fill(Cell{' ', pen->attr});
+        update_rows(next, kEveryRow, false);
+        return;
     }
     out_ += kDefaultPen;
     out_ += kEraseDisplay;
     shown_->pen.reset();
-    update_rows(next, true);
+    update_rows(next, kEveryRow, true);
 }
 
-void FrameWriter::clear_in(std::uint8_t pen) {
-    append_pen_change(out_, shown_->pen, pen);
-    out_ += kEraseDisplay;
-    shown_->pen = pen;
-    shown_->cells.fill(Cell{' ', pen});
-}
-
-void FrameWriter::update_rows(const ScreenImage& next, bool every_cell) {
+void FrameWriter::update_rows(const ScreenImage& next, const Rows& rows, bool every_cell) {
     every_cell_ = every_cell;
     for (int row = 0; row < kScreenHeight; ++row) {
-        if (every_cell || !rows_equal(next, shown_->cells, row)) update_row(next, row);
+        if (rows[static_cast<std::size_t>(row)]) update_row(next, row);
     }
 }
 
@@ -160,9 +171,11 @@ void FrameWriter::update_row(const ScreenImage& next, int row) {
             shown = cell;
             continue;
         }
-        if (const int erased = erase_run(next, col, row); erased > 0) {
-            col += erased - 1;
-            continue;
+        if (glyphs_.blank(cell.ch) && options_.background_colour_erase) {
+            if (const int erased = erase_run(next, col, row); erased > 0) {
+                col += erased - 1;
+                continue;
+            }
         }
         move_to(next, col, row);
         write_cell(next, col, row);
@@ -170,16 +183,14 @@ void FrameWriter::update_row(const ScreenImage& next, int row) {
     }
 }
 
-// The run is the blanks from `col` on that an erase in the first one's attributes gives; it
-// is erased up to its last changed cell, or to the end of the row where that reaches no cell
-// beyond the screen's. Writing it would take a byte per cell in the same attributes and leave
-// the cursor after it, where erasing leaves it at the run's start.
+// (`col`, `row`) holds a blank, and the terminal erases in colour. The run is the blanks from
+// there on that an erase in the first one's attributes gives; it is erased up to its last
+// changed cell, or to the end of the row where that reaches no cell beyond the screen's.
+// Writing it would take a byte per cell in the same attributes and leave the cursor after it,
+// where erasing leaves it at the run's start.
 int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
     const Cell& first = next.at(col, row);
-    if (!options_.background_colour_erase || !glyphs_.blank(first.ch) ||
-        !erases_as(first.attr, first.attr)) {
-        return 0;
-    }
+    if (!erases_as(first.attr, first.attr)) return 0;
     int end = col;
     int last = col;
     for (; end < kScreenWidth; ++end) {
@@ -188,6 +199,8 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
         if (changed(next, end, row)) last = end;
     }
     const int count = last - col + 1;
+    // No erase takes fewer than three bytes.
+    if (count <= static_cast<int>(kEraseToRowEnd.size())) return 0;
     const bool to_row_end = end == kScreenWidth && size_ && size_->cols == kScreenWidth &&
                             kEraseToRowEnd.size() <= erase_characters_bytes(count);
     const auto erase_bytes =

@@ -4,6 +4,7 @@
 // nothing itself, so a frame becomes exactly one write().
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -60,13 +61,23 @@ class FrameWriter {
         TerminalCursor at;
     };
 
+    // Attributes to clear the screen in: those of its most common blanks, and how many cells
+    // the clearing leaves as they should look.
+    struct ClearingPen {
+        std::uint8_t attr;
+        std::size_t blanks;
+    };
+
     void update_cells(const ScreenImage& next);
-    // Clears the terminal: in the attributes of the screen's most common blanks where that
-    // colours nothing beyond the screen, otherwise in the default colours, after which every
-    // cell must be written.
-    void clear(const ScreenImage& next);
-    void clear_in(std::uint8_t pen);
-    void update_rows(const ScreenImage& next, bool every_cell);
+    // Whether clearing in colour colours nothing beyond the screen's cells.
+    bool clears_in_colour() const;
+    std::optional<ClearingPen> clearing_pen(const ScreenImage& next) const;
+    // Clears the terminal in `pen`, or without one in the default colours, after which every
+    // cell must be written; then writes the screen.
+    void clear(const ScreenImage& next, std::optional<ClearingPen> pen);
+    // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
+    using Rows = std::array<bool, kScreenHeight>;
+    void update_rows(const ScreenImage& next, const Rows& rows, bool every_cell);
     void update_row(const ScreenImage& next, int row);
     // Erases the run of blanks from (`col`, `row`) when that is shorter than writing it;
     // returns how many cells that settled, 0 when it did not erase.

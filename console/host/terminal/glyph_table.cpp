@@ -22,6 +22,7 @@ GlyphTable::GlyphTable(bool utf8) {
             const char stand_in = ascii_stand_in(byte);
             glyphs_[byte] = is_control(static_cast<unsigned char>(stand_in)) ? ' ' : stand_in;
         }
+        blank_[byte] = glyphs_[byte] == " ";
     }
 }
 

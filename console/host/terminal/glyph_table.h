@@ -15,10 +15,11 @@ class GlyphTable {
     explicit GlyphTable(bool utf8);
     std::string_view operator[](std::uint8_t b) const { return glyphs_[b]; }
     // Whether the character shows as a blank, which an erase can give.
-    bool blank(std::uint8_t b) const { return glyphs_[b].size() == 1 && glyphs_[b][0] == ' '; }
+    bool blank(std::uint8_t b) const { return blank_[b]; }
 
   private:
     std::array<std::string, 256> glyphs_;
+    std::array<bool, 256> blank_{};
 };
 
 }  // namespace pickwell::console::terminal

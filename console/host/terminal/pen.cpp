@@ -18,11 +18,7 @@ int background_code(std::uint8_t attr) {
     return 40 + kAnsiColour[(attr >> 4) & 0x07];
 }
 bool blinks(std::uint8_t attr) {
-    return (attr & 0x80) != 0;
-}
-constexpr std::uint8_t kBackgroundBits = 0x70;
-bool same_background(std::uint8_t a, std::uint8_t b) {
-    return ((a ^ b) & kBackgroundBits) == 0;
+    return (attr & kBlinkBit) != 0;
 }
 
 }  // namespace
@@ -53,14 +49,6 @@ std::size_t pen_change_size(std::optional<std::uint8_t> from, std::uint8_t to) {
     bytes.clear();
     append_pen_change(bytes, from, to);
     return bytes.size();
-}
-
-bool writes_blank_as(std::uint8_t pen, std::uint8_t attr) {
-    return same_background(pen, attr) && blinks(pen) == blinks(attr);
-}
-
-bool erases_as(std::uint8_t pen, std::uint8_t attr) {
-    return same_background(pen, attr) && !blinks(pen) && !blinks(attr);
 }
 
 }  // namespace pickwell::console::terminal

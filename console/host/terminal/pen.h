@@ -18,12 +18,19 @@ std::size_t pen_change_size(std::optional<std::uint8_t> from, std::uint8_t to);
 
 inline constexpr std::uint8_t kForegroundBits = 0x0F;
 
+inline constexpr std::uint8_t kBlinkBit = 0x80;
+inline constexpr std::uint8_t kBackgroundBits = 0x70;
+
 // A blank shows no foreground: written with the attributes of `pen`, it looks like a blank in
 // `attr` when the two share their background and blink.
-bool writes_blank_as(std::uint8_t pen, std::uint8_t attr);
+inline bool writes_blank_as(std::uint8_t pen, std::uint8_t attr) {
+    return ((pen ^ attr) & (kBackgroundBits | kBlinkBit)) == 0;
+}
 // Erased cells take the background of the attributes in force and lose blink (some terminals,
 // the Linux console among them, make them blink instead): erasing gives blanks in `attr` only
 // while neither blinks and the backgrounds match.
-bool erases_as(std::uint8_t pen, std::uint8_t attr);
+inline bool erases_as(std::uint8_t pen, std::uint8_t attr) {
+    return writes_blank_as(pen, attr) && (pen & kBlinkBit) == 0;
+}
 
 }  // namespace pickwell::console::terminal
