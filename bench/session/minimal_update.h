@@ -1,8 +1,11 @@
 // The fewest bytes that bring an xterm-compatible terminal from one screen state to another:
 // the changed cells written in reading order, each reached by the shortest cursor move (or by
 // writing the unchanged cells in between again), with the fewest 16-colour SGR changes and the
-// glyphs' UTF-8; then, when the cursor is visible, a move to where it should stand. It is the
-// yardstick that a program's bytes for the same change are divided by.
+// glyphs' UTF-8; runs of blanks erased (ECH, EL) in the current background instead, or the
+// whole screen erased first (ED); then, when the cursor is visible, a move to where it should
+// stand. Cells count by their looks: a blank shows only its background and blink, so its
+// foreground need not match. It is the yardstick that a program's bytes for the same change
+// are divided by.
 #pragma once
 
 #include <cstddef>

@@ -32,11 +32,6 @@ constexpr auto kEveryRow = [] {
     return rows;
 }();
 
-bool rows_equal(const ScreenImage& next, const decltype(ScreenImage::cells)& shown, int row) {
-    const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
-    return std::memcmp(&next.cells[first], &shown[first], kRowBytes) == 0;
-}
-
 std::size_t digits(int n) {
     return n >= 10 ? 2 : 1;
 }
@@ -88,22 +83,17 @@ void FrameWriter::update_cells(const ScreenImage& next) {
         clear(next, clearing_pen(next));
         return;
     }
-    Rows changed_rows{};
-    int changes = 0;
-    for (int row = 0; row < kScreenHeight; ++row) {
-        changed_rows[static_cast<std::size_t>(row)] = !rows_equal(next, shown_->cells, row);
-        changes += changed_rows[static_cast<std::size_t>(row)] ? 1 : 0;
-    }
-    if (changes < kRowsWorthClearing || !clears_in_colour()) {
+    const Rows changed_rows = rows_to_update(next);
+    if (std::count(changed_rows.begin(), changed_rows.end(), true) < kRowsWorthClearing ||
+        !clears_in_colour()) {
         update_rows(next, changed_rows, false);
         return;
     }
-    // A big change may take fewer bytes from a cleared screen, which must still write every
-    // cell but the blanks the clearing gives.
+    // A big change may take fewer bytes from a cleared screen.
     const Shown before = *shown_;
     update_rows(next, changed_rows, false);
     const std::optional<ClearingPen> pen = clearing_pen(next);
-    if (!pen || out_.size() <= kEraseDisplay.size() + next.cells.size() - pen->blanks) return;
+    if (!pen || out_.size() <= pen->least_bytes) return;
     std::swap(out_, spare_);
     const Shown changed = *shown_;
     *shown_ = before;
@@ -122,10 +112,22 @@ bool FrameWriter::clears_in_colour() const {
 // The background that most blanks share, and among them the most common attributes.
 std::optional<FrameWriter::ClearingPen> FrameWriter::clearing_pen(const ScreenImage& next) const {
     if (!clears_in_colour()) return std::nullopt;
+    // Counted a run of equal attributes at a time, which most blanks come in.
     std::array<std::size_t, 256> blanks{};
+    std::size_t glyph_bytes = 0;
+    std::uint8_t run_attr = 0;
+    std::size_t run = 0;
     for (const Cell& cell : next.cells) {
-        if (glyphs_.blank(cell.ch) && erases_as(cell.attr, cell.attr)) ++blanks[cell.attr];
+        glyph_bytes += glyphs_.size(cell.ch);
+        if (!glyphs_.blank(cell.ch) || !erases_as(cell.attr, cell.attr)) continue;
+        if (cell.attr != run_attr) {
+            blanks[run_attr] += run;
+            run_attr = cell.attr;
+            run = 0;
+        }
+        ++run;
     }
+    blanks[run_attr] += run;
     std::array<std::size_t, 8> by_background{};
     for (int attr = 0; attr < 256; ++attr)
         by_background[(attr >> 4) & 7] += blanks[static_cast<std::size_t>(attr)];
@@ -138,7 +140,9 @@ std::optional<FrameWriter::ClearingPen> FrameWriter::clearing_pen(const ScreenIm
     for (int attr = pen; attr < pen + 16; ++attr) {
         if (blanks[attr] > blanks[pen]) pen = attr;
     }
-    return ClearingPen{static_cast<std::uint8_t>(pen), by_background[background]};
+    // Each blank of that background is a byte that need not be written.
+    const std::size_t kept = by_background[background];
+    return ClearingPen{static_cast<std::uint8_t>(pen), kEraseDisplay.size() + glyph_bytes - kept};
 }
 
 void FrameWriter::clear(const ScreenImage& next, std::optional<ClearingPen> pen) {
@@ -147,13 +151,24 @@ void FrameWriter::clear(const ScreenImage& next, std::optional<ClearingPen> pen)
         out_ += kEraseDisplay;
         shown_->pen = pen->attr;
         shown_->cells.fill(Cell{' ', pen->attr});
-        update_rows(next, kEveryRow, false);
+        update_rows(next, rows_to_update(next), false);
         return;
     }
     out_ += kDefaultPen;
     out_ += kEraseDisplay;
     shown_->pen.reset();
     update_rows(next, kEveryRow, true);
+}
+
+// The rows that differ from what is shown in any byte.
+FrameWriter::Rows FrameWriter::rows_to_update(const ScreenImage& next) const {
+    Rows rows{};
+    for (int row = 0; row < kScreenHeight; ++row) {
+        const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
+        rows[static_cast<std::size_t>(row)] =
+            std::memcmp(&next.cells[first], &shown_->cells[first], kRowBytes) != 0;
+    }
+    return rows;
 }
 
 void FrameWriter::update_rows(const ScreenImage& next, const Rows& rows, bool every_cell) {

@@ -61,11 +61,11 @@ class FrameWriter {
         TerminalCursor at;
     };
 
-    // Attributes to clear the screen in: those of its most common blanks, and how many cells
-    // the clearing leaves as they should look.
+    // Attributes to clear the screen in: those of its most common blanks; and the fewest bytes
+    // that clear it and write the glyphs of every other cell.
     struct ClearingPen {
         std::uint8_t attr;
-        std::size_t blanks;
+        std::size_t least_bytes;
     };
 
     void update_cells(const ScreenImage& next);
@@ -75,8 +75,9 @@ class FrameWriter {
     // Clears the terminal in `pen`, or without one in the default colours, after which every
     // cell must be written; then writes the screen.
     void clear(const ScreenImage& next, std::optional<ClearingPen> pen);
-    // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
     using Rows = std::array<bool, kScreenHeight>;
+    Rows rows_to_update(const ScreenImage& next) const;
+    // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
     void update_rows(const ScreenImage& next, const Rows& rows, bool every_cell);
     void update_row(const ScreenImage& next, int row);
     // Erases the run of blanks from (`col`, `row`) when that is shorter than writing it;

@@ -23,6 +23,7 @@ GlyphTable::GlyphTable(bool utf8) {
             glyphs_[byte] = is_control(static_cast<unsigned char>(stand_in)) ? ' ' : stand_in;
         }
         blank_[byte] = glyphs_[byte] == " ";
+        sizes_[byte] = static_cast<std::uint8_t>(glyphs_[byte].size());
     }
 }
 

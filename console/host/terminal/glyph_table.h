@@ -16,10 +16,12 @@ class GlyphTable {
     std::string_view operator[](std::uint8_t b) const { return glyphs_[b]; }
     // Whether the character shows as a blank, which an erase can give.
     bool blank(std::uint8_t b) const { return blank_[b]; }
+    std::size_t size(std::uint8_t b) const { return sizes_[b]; }
 
   private:
     std::array<std::string, 256> glyphs_;
     std::array<bool, 256> blank_{};
+    std::array<std::uint8_t, 256> sizes_{};
 };
 
 }  // namespace pickwell::console::terminal
