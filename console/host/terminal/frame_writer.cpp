@@ -18,9 +18,9 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 // Enough for the usual frame; a bigger one grows the buffer once and keeps it.
 constexpr std::size_t kReservedBytes = 8192;
-// A change of fewer rows never pays for clearing the whole screen first: a bar move, a
-// pull-down's highlight.
-constexpr int kRowsWorthClearing = 3;
+// Clearing the whole screen first is tried only for a change of most rows: the rows a change
+// leaves alone would all have to be written again. Not for a bar move or a pull-down.
+constexpr int kRowsWorthClearing = (kScreenHeight + 1) / 2;
 
 // Cells have no padding, so comparing their bytes compares the cells.
 static_assert(std::has_unique_object_representations_v<Cell>);
