@@ -82,7 +82,7 @@ void check_control_bytes(std::string_view bytes) {
     check(state == State::ground);
 }
 
-// Follows the colours in force through the bytes, and checks each erase against what the
+// Follows the attributes in force through the bytes, and checks each erase against what the
 // terminal is known to do with it.
 class EraseChecker {
   public:
@@ -106,6 +106,8 @@ class EraseChecker {
             pen(parameters);
             return;
         }
+        // Some terminals (the Linux console) make erased cells blink while blink is in force.
+        if (final == 'X' || final == 'J' || final == 'K') check(!blink_);
         const bool default_colours = !foreground_ && !background_;
         if (final == 'X') check(background_colour_erase_ || default_colours);
         // ED and EL reach past the screen's cells on a larger terminal.
@@ -121,7 +123,9 @@ class EraseChecker {
             int code = 0;
             for (const char c : parameters.substr(start, end - start))
                 code = code * 10 + (c - '0');
-            if (code == 0) foreground_ = background_ = false;
+            if (code == 0) foreground_ = background_ = blink_ = false;
+            if (code == 5) blink_ = true;
+            if (code == 25) blink_ = false;
             if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) foreground_ = true;
             if (code == 39) foreground_ = false;
             if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) background_ = true;
@@ -132,9 +136,11 @@ class EraseChecker {
 
     bool background_colour_erase_;
     bool exact_size_;
-    // Whether a colour other than the default is in force; unknown at first, as after a resume.
+    // Whether a colour other than the default, and blink, are in force; unknown at first, as
+    // after a resume.
     bool foreground_ = true;
     bool background_ = true;
+    bool blink_ = true;
 };
 
 int ansi_colour(int bios) {
