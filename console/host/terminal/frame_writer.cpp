@@ -18,9 +18,8 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 // Enough for the usual frame; a bigger one grows the buffer once and keeps it.
 constexpr std::size_t kReservedBytes = 8192;
-// Clearing the whole screen first is tried only for a change of most rows: the rows a change
-// leaves alone would all have to be written again. Not for a bar move or a pull-down.
-constexpr int kRowsWorthClearing = (kScreenHeight + 1) / 2;
+// Clearing the whole screen first is tried only for a change of every row: any row a change
+// leaves alone would have to be written again, and trying costs a second plan of every row.
 
 // Cells have no padding, so comparing their bytes compares the cells.
 static_assert(std::has_unique_object_representations_v<Cell>);
@@ -84,8 +83,9 @@ void FrameWriter::update_cells(const ScreenImage& next) {
         return;
     }
     const Rows changed_rows = rows_to_update(next);
-    if (std::count(changed_rows.begin(), changed_rows.end(), true) < kRowsWorthClearing ||
-        !clears_in_colour()) {
+    const bool every_row =
+        std::find(changed_rows.begin(), changed_rows.end(), false) == changed_rows.end();
+    if (!every_row || !clears_in_colour()) {
         update_rows(next, changed_rows, false);
         return;
     }
