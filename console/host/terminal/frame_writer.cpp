@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kEraseDisplay = "\x1b[2J";
 constexpr std::string_view kEraseToRowEnd = "\x1b[K";
+// CUF or CHA on a row of 80 columns: ESC [ 79 C.
+constexpr int kLongestForwardMove = 5;
 constexpr std::string_view kDefaultPen = "\x1b[0m";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
@@ -220,18 +222,21 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
                             kEraseToRowEnd.size() <= erase_characters_bytes(count);
     const auto erase_bytes =
         static_cast<int>(to_row_end ? kEraseToRowEnd.size() : erase_characters_bytes(count));
+    if (erase_bytes >= count) return 0;
     // The next change on this row, which the cursor goes on to from the run's start instead
-    // of from its end.
-    int after = last + 1;
-    while (after < kScreenWidth && !changed(next, after, row))
-        ++after;
-    int extra_move = 0;
-    if (after < kScreenWidth) {
-        const auto from_end =
-            std::min(static_cast<int>(move_bytes({last + 1, row}, after, row)), after - last - 1);
-        extra_move = static_cast<int>(move_bytes({col, row}, after, row)) - from_end;
+    // of from its end: a move of at most kLongestForwardMove bytes more, worked out only when
+    // that could tip the balance.
+    if (erase_bytes + kLongestForwardMove >= count) {
+        int after = last + 1;
+        while (after < kScreenWidth && !changed(next, after, row))
+            ++after;
+        if (after < kScreenWidth) {
+            const auto from_end = std::min(
+                static_cast<int>(move_bytes({last + 1, row}, after, row)), after - last - 1);
+            const int extra_move = static_cast<int>(move_bytes({col, row}, after, row)) - from_end;
+            if (erase_bytes + extra_move >= count) return 0;
+        }
     }
-    if (erase_bytes + extra_move >= count) return 0;
 
     move_to(next, col, row);
     if (!shown_->pen || !erases_as(*shown_->pen, first.attr)) change_pen_for_blank(next, col, row);
