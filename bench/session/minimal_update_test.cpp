@@ -94,24 +94,23 @@ TEST_P(MinimalUpdateErasing, TakesTheCheapestErase) {
     EXPECT_EQ(minimal_update_bytes(before, after), GetParam().minimum);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MinimalUpdateErasing,
-    testing::Values(
-        // SGR 44 and ED.
-        EraseCase{"whole_screen", "", "\x1b[44m\x1b[2J", 5 + 4},
-        // CUP, SGR 44 and EL.
-        EraseCase{"row_end", "", "\x1b[6;41H\x1b[44m\x1b[K", 7 + 5 + 3},
-        // CUP, SGR 44, ECH 20, CUF 20 and the glyph.
-        EraseCase{
-            "gap_then_text", "", "\x1b[6;11H\x1b[44m\x1b[20X\x1b[20CA", 7 + 5 + 5 + 5 + 1},
-        // Four blanks take fewer bytes than any erase and a move past them.
-        EraseCase{"short_gap", "", "\x1b[6;11H\x1b[44m    A", 7 + 5 + 5},
-        // Blanks that change only their foreground look the same.
-        EraseCase{"foreground_of_blanks", "", "\x1b[31m\x1b[H\x1b[2K", 0},
-        // Text over a cleared screen: ED, then only the text.
-        EraseCase{"text_after_clearing", "\x1b[HXXXXXXXXXX\x1b[5;1HYYYYYYYYYY",
-                  "\x1b[44m\x1b[2J\x1b[3;3Hhi", 5 + 4 + 6 + 2}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MinimalUpdateErasing,
+                         testing::Values(
+                             // SGR 44 and ED.
+                             EraseCase{"whole_screen", "", "\x1b[44m\x1b[2J", 5 + 4},
+                             // CUP, SGR 44 and EL.
+                             EraseCase{"row_end", "", "\x1b[6;41H\x1b[44m\x1b[K", 7 + 5 + 3},
+                             // CUP, SGR 44, ECH 20, CUF 20 and the glyph.
+                             EraseCase{"gap_then_text", "", "\x1b[6;11H\x1b[44m\x1b[20X\x1b[20CA",
+                                       7 + 5 + 5 + 5 + 1},
+                             // Four blanks take fewer bytes than any erase and a move past them.
+                             EraseCase{"short_gap", "", "\x1b[6;11H\x1b[44m    A", 7 + 5 + 5},
+                             // Blanks that change only their foreground look the same.
+                             EraseCase{"foreground_of_blanks", "", "\x1b[31m\x1b[H\x1b[2K", 0},
+                             // Text over a cleared screen: ED, then only the text.
+                             EraseCase{"text_after_clearing", "\x1b[HXXXXXXXXXX\x1b[5;1HYYYYYYYYYY",
+                                       "\x1b[44m\x1b[2J\x1b[3;3Hhi", 5 + 4 + 6 + 2}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bench

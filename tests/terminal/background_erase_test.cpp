@@ -21,17 +21,15 @@ TEST_P(BackgroundErase, FollowsTermOutsideTmux) {
         << GetParam().term;
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, BackgroundErase,
-                         testing::Values(TermCase{"screen", false, false},
-                                         TermCase{"screen.xterm-256color", false, false},
-                                         TermCase{"screen-256color", false, false},
-                                         TermCase{"screen-256color-bce", false, true},
-                                         TermCase{"screen", true, true},
-                                         TermCase{"tmux-256color", false, true},
-                                         TermCase{"xterm-256color", false, true},
-                                         TermCase{"screenful", false, true},
-                                         TermCase{"linux", false, true},
-                                         TermCase{"", false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Terms, BackgroundErase,
+    testing::Values(TermCase{"screen", false, false},
+                    TermCase{"screen.xterm-256color", false, false},
+                    TermCase{"screen-256color", false, false},
+                    TermCase{"screen-256color-bce", false, true}, TermCase{"screen", true, true},
+                    TermCase{"tmux-256color", false, true}, TermCase{"xterm-256color", false, true},
+                    TermCase{"screenful", false, true}, TermCase{"linux", false, true},
+                    TermCase{"", false, true}));
 
 }  // namespace
 }  // namespace pickwell::console::terminal

@@ -277,7 +277,7 @@ void TerminalHost::show(const ScreenImage& image) {
     if (!session_->active()) return;
     const std::string& bytes = writer_->update(image);
     // A frame cut short by a stop leaves the terminal in a state nobody knows.
-    if (!bytes.empty() && !session_->write(bytes)) writer_->forget();
+    if (!bytes.empty() && !session_->write(bytes)) writer_->forget(size_);
     if (writer_->shape_sent()) session_->cursor_shape_set();
 }
 
