@@ -36,6 +36,7 @@ void textattr(int attribute) {
 }
 void gettextinfo(text_info* info) {
     *info = text().info();
+    info->currmode = console::machine().low_memory().byte(console::bda::kVideoMode);
 }
 void clrscr() {
     text().clrscr();
@@ -74,9 +75,7 @@ void _setcursortype(int type) {
 }
 
 int kbhit() {
-    console::Machine& m = console::machine();
-    if (!m.key_waiting()) m.poll(console::Machine::Wait::when_idle);
-    return m.key_waiting() ? 1 : 0;
+    return console::machine().key_available() ? 1 : 0;
 }
 
 int getch() {

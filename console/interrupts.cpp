@@ -1,6 +1,7 @@
 #include <pickwell/interrupts.h>
 
 #include "console/machine.h"
+#include "console/variadic_routines.h"
 
 namespace pickwell {
 
@@ -15,11 +16,19 @@ int int86x(int intno, REGS* in, REGS* out, SREGS* segs) {
     return out->x.ax;
 }
 
-interrupt_handler getvect(int intno) {
-    return console::machine().vector(intno);
+vector_routine::operator variadic_handler() const {
+    return console::as_variadic(routine_);
+}
+
+vector_routine getvect(int intno) {
+    return vector_routine(console::machine().vector(intno));
 }
 void setvect(int intno, interrupt_handler handler) {
     console::machine().set_vector(intno, handler);
+}
+void setvect(int intno, variadic_handler handler) {
+    const interrupt_handler plain = console::as_plain(handler);
+    if (plain != nullptr || handler == nullptr) setvect(intno, plain);
 }
 
 }  // namespace pickwell

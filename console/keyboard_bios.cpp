@@ -64,6 +64,22 @@ std::uint8_t KeyboardBios::shift_flags() const {
     return flags;
 }
 
+std::uint8_t KeyboardBios::held_keys() const {
+    return static_cast<std::uint8_t>(held_locks_ | (left_ctrl_ ? 0x01 : 0) |
+                                     (left_alt_ ? 0x02 : 0));
+}
+
+std::uint8_t KeyboardBios::extended_shift_flags() const {
+    return static_cast<std::uint8_t>(held_locks_ | (left_ctrl_ ? 0x01 : 0) |
+                                     (left_alt_ ? 0x02 : 0) | (right_ctrl_ ? 0x04 : 0) |
+                                     (right_alt_ ? 0x08 : 0));
+}
+
+std::optional<std::uint16_t> KeyboardBios::peek() const {
+    if (count_ == 0) return std::nullopt;
+    return ring_[head_];
+}
+
 std::optional<std::uint16_t> KeyboardBios::pop() {
     if (count_ == 0) return std::nullopt;
     const std::uint16_t code = ring_[head_];

@@ -28,6 +28,14 @@ class KeyboardBios {
     void handle(const KeyEvent& event);
 
     std::uint8_t shift_flags() const;
+    // The second shift byte of the BIOS data area: left Ctrl (bit 0) and left ALT (bit 1) held,
+    // and the lock keys held down (bits 4 to 6, as their toggles in shift_flags).
+    std::uint8_t held_keys() const;
+    // The high byte of INT 16h 12h: left Ctrl, left ALT, right Ctrl, right ALT held (bits 0 to 3),
+    // the lock keys held down (bits 4 to 6).
+    std::uint8_t extended_shift_flags() const;
+    // The word that pop() would give, leaving it in the buffer.
+    std::optional<std::uint16_t> peek() const;
     bool has_room() const { return count_ < kCapacity; }
     bool empty() const { return count_ == 0; }
     std::optional<std::uint16_t> pop();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "console/bios_services.h"
+
 namespace pickwell::console {
 namespace {
 
@@ -105,6 +107,8 @@ void Machine::set_cpu_clock(CpuClock clock) {
 
 Machine& machine() {
     if (!current()) current() = std::make_unique<Machine>(make_default_host());
+    // Every call of the program into the PC comes through here.
+    current()->refresh_low_memory();
     return *current();
 }
 
@@ -127,6 +131,7 @@ Machine::ScreenStamp Machine::stamp() const {
 }
 
 Machine::ScreenStamp Machine::present_if_changed() {
+    video_.notice_direct_writes();
     const ScreenStamp now = stamp();
     if (presented_ != now) {
         presented_ = now;
@@ -231,6 +236,11 @@ bool Machine::key_waiting() const {
     return pushed_back_.has_value() || pending_scan_.has_value() || !keyboard_.empty();
 }
 
+bool Machine::key_available() {
+    if (!key_waiting()) poll(Wait::when_idle);
+    return key_waiting();
+}
+
 int Machine::read_key_byte() {
     while (!key_waiting())
         poll(Wait::until_event);
@@ -265,36 +275,58 @@ void Machine::set_vector(int intno, interrupt_handler handler) {
     vectors_[static_cast<std::size_t>(intno)] = handler;
 }
 
-void Machine::video_bios(const REGS& in, REGS& out) {
-    switch (in.h.ah) {
-        case 0x01:  // set cursor shape
-            video_.set_cursor_shape(CursorShape{in.h.ch, in.h.cl});
-            break;
-        case 0x03:  // read cursor position and shape (one display page: page 0)
-            out.h.ch = video_.cursor_shape().start;
-            out.h.cl = video_.cursor_shape().end;
-            out.h.dh = static_cast<std::uint8_t>(video_.cursor_row());
-            out.h.dl = static_cast<std::uint8_t>(video_.cursor_col());
-            break;
-        default:
-            break;
-    }
+std::uint16_t Machine::read_key_word() {
+    while (keyboard_.empty())
+        poll(Wait::until_event);
+    return keyboard_.pop().value();
 }
 
-void Machine::keyboard_bios(const REGS& in, REGS& out) {
-    if (in.h.ah != 0x02) return;
-    poll(Wait::when_idle);
-    out.h.al = keyboard_.shift_flags();
+PcClock::time_point Machine::read_clock() {
+    note_clock_read();
+    return clock_->now();
+}
+
+PcClock::time_point Machine::midnight_before(PcClock::time_point now) {
+    // The local time is looked up once a day, not at every call.
+    if (midnight_ && now >= *midnight_ && now - *midnight_ < std::chrono::hours(24))
+        return *midnight_;
+    const PcClock::time_point midnight = local_midnight(now);
+    if (midnight_ && *midnight_ != midnight) midnight_passed_ = true;
+    midnight_ = midnight;
+    return midnight;
+}
+
+std::uint32_t Machine::tick_count() {
+    const PcClock::time_point now = clock_->now();
+    return ticks_between(midnight_before(now), now);
+}
+
+void Machine::refresh_low_memory() {
+    if (!low_memory_.exposed()) return;
+    low_memory_.set_byte(bda::kShiftFlags, keyboard_.shift_flags());
+    low_memory_.set_byte(bda::kHeldKeys, keyboard_.held_keys());
+    low_memory_.set_byte(bda::kCursorPosition, static_cast<std::uint8_t>(video_.cursor_col()));
+    low_memory_.set_byte(bda::kCursorPosition + 1, static_cast<std::uint8_t>(video_.cursor_row()));
+    low_memory_.set_byte(bda::kCursorShape, video_.cursor_shape().end);
+    low_memory_.set_byte(bda::kCursorShape + 1, video_.cursor_shape().start);
+    low_memory_.set_dword(bda::kTickCount, tick_count());
+    low_memory_.set_byte(bda::kMidnight, midnight_passed_ ? 1 : 0);
 }
 
 void Machine::interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs) {
     out = in;
     switch (intno) {
         case 0x10:
-            video_bios(in, out);
+            video_bios(*this, in, out);
             break;
         case 0x16:
-            keyboard_bios(in, out);
+            keyboard_bios(*this, in, out);
+            break;
+        case 0x1A:
+            timer_bios(*this, in, out);
+            break;
+        case 0x21:
+            dos_function(*this, in, out, segs);
             break;
         case 0x33:
             // Queries of the position and of presses are the program looking for input.

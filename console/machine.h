@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <pickwell/host.h>
 #include <pickwell/pc_settings.h>
@@ -16,7 +17,9 @@
 #include <pickwell/video_memory.h>
 
 #include "console/keyboard_bios.h"
+#include "console/low_memory.h"
 #include "console/mouse_driver.h"
+#include "console/pc_clock.h"
 #include "console/text_console.h"
 
 namespace pickwell::console {
@@ -32,6 +35,22 @@ class Machine {
     TextConsole& text() { return text_; }
     KeyboardBios& keyboard() { return keyboard_; }
     MouseDriver& mouse_driver() { return mouse_driver_; }
+    LowMemory& low_memory() { return low_memory_; }
+    void set_clock(std::unique_ptr<PcClock> clock) { clock_ = std::move(clock); }
+
+    // The time as the program reads it from one of the PC's clocks (the timer, DOS's time and
+    // date, delay); the read is noted.
+    PcClock::time_point read_clock();
+    // Sleeps until `when` (delay).
+    void sleep_until(PcClock::time_point when) { clock_->sleep_until(when); }
+    // The timer's count of ticks since midnight; reading it is not a clock read of the program's.
+    std::uint32_t tick_count();
+    // Whether midnight has passed since the flag was last taken; clears it.
+    bool take_midnight_flag() { return std::exchange(midnight_passed_, false); }
+    // Writes the BIOS data area's changing fields, once the program holds an address in it.
+    void refresh_low_memory();
+    // Shows the screen if it changed since it was last shown.
+    void present() { present_if_changed(); }
 
     // How long an input query may wait for the host.
     enum class Wait {
@@ -77,8 +96,15 @@ class Machine {
     void deliver(const InputEvent& event);
 
     bool key_waiting() const;
+    // Whether a key byte is waiting, polling the host once if none is (kbhit).
+    bool key_available();
     int read_key_byte();
     int unget_key_byte(int c);
+    // Whether the next byte that read_key_byte gives is the scan code of a key without a
+    // character.
+    bool scan_code_next() const { return !pushed_back_ && pending_scan_.has_value(); }
+    // The next word of the type-ahead buffer (INT 16h 00h), waiting for one.
+    std::uint16_t read_key_word();
 
     // The key event that vector 9 is being raised for, as the keyboard controller latches it.
     const KeyEvent& latched_key() const { return latched_key_; }
@@ -100,14 +126,18 @@ class Machine {
     void poll_host(Wait wait, bool worked);
     Deadline idle_deadline() const;
     void apply(const InputEvent& event);
-    void video_bios(const REGS& in, REGS& out);
-    void keyboard_bios(const REGS& in, REGS& out);
+    // The local midnight that starts the day of `now`; notes when a new day has begun.
+    PcClock::time_point midnight_before(PcClock::time_point now);
 
     std::unique_ptr<Host> host_;
     VideoMemory video_;
     TextConsole text_;
     KeyboardBios keyboard_;
     MouseDriver mouse_driver_;
+    LowMemory low_memory_;
+    std::unique_ptr<PcClock> clock_ = make_system_clock();
+    std::optional<PcClock::time_point> midnight_;
+    bool midnight_passed_ = false;
     std::array<interrupt_handler, 256> vectors_{};
     KeyEvent latched_key_;
     std::deque<InputEvent> held_;

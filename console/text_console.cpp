@@ -8,7 +8,6 @@ namespace pickwell::console {
 namespace {
 
 constexpr std::uint8_t kNormalAttribute = 0x07;
-constexpr unsigned char kColor80Mode = 3;
 
 bool on_screen(int left, int top, int right, int bottom) {
     return left >= 1 && top >= 1 && right <= kScreenWidth && bottom <= kScreenHeight &&
@@ -41,9 +40,10 @@ void TextConsole::textbackground(int color) {
 }
 
 text_info TextConsole::info() const {
-    return text_info{byte(left_),        byte(top_),       byte(right_),  byte(bottom_),
-                     attribute_,         kNormalAttribute, kColor80Mode,  byte(kScreenHeight),
-                     byte(kScreenWidth), byte(wherex()),   byte(wherey())};
+    return text_info{
+        byte(left_),      byte(top_), byte(right_),        byte(bottom_),      attribute_,
+        kNormalAttribute, 0,          byte(kScreenHeight), byte(kScreenWidth), byte(wherex()),
+        byte(wherey())};
 }
 
 void TextConsole::clrscr() {
@@ -54,6 +54,24 @@ void TextConsole::clrscr() {
 
 void TextConsole::clreol() {
     video_.fill_row(video_.cursor_row(), video_.cursor_col(), right_ - 1, blank());
+}
+
+void TextConsole::insline() {
+    const int row = video_.cursor_row() + 1;
+    if (row < bottom_) movetext(left_, row, right_, bottom_ - 1, left_, row + 1);
+    video_.fill_row(row - 1, left_ - 1, right_ - 1, blank());
+}
+
+void TextConsole::delline() {
+    const int row = video_.cursor_row() + 1;
+    if (row < bottom_) movetext(left_, row + 1, right_, bottom_, left_, row);
+    video_.fill_row(bottom_ - 1, left_ - 1, right_ - 1, blank());
+}
+
+void TextConsole::reset() {
+    attribute_ = kNormalAttribute;
+    window(1, 1, kScreenWidth, kScreenHeight);
+    clrscr();
 }
 
 void TextConsole::line_feed() {

@@ -26,9 +26,16 @@ class TextConsole {
     void textcolor(int color);
     void textbackground(int color);
     void textattr(int attribute) { attribute_ = static_cast<std::uint8_t>(attribute); }
+    // Everything but the mode (currmode 0), which the video BIOS keeps.
     text_info info() const;
     void clrscr();
     void clreol();
+    // A blank row in at the cursor's row, the rows below moving down; or that row out, the rows
+    // below moving up and a blank row in at the bottom. Rows outside the window stay.
+    void insline();
+    void delline();
+    // The whole screen as the window, the start attribute, the screen cleared.
+    void reset();
     void putch(std::uint8_t c, RightEdge edge);
     // One byte of DOS text output: as putch with wrapping, but '\n' is CR LF and a tab moves to
     // the next column that is a multiple of eight, writing blanks.

@@ -40,6 +40,18 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
     ++generation_;
 }
 
+std::uint8_t* VideoMemory::bytes() {
+    if (!exposed_) seen_ = cells_;
+    exposed_ = true;
+    return reinterpret_cast<std::uint8_t*>(cells_.data());
+}
+
+void VideoMemory::notice_direct_writes() {
+    if (!exposed_ || cells_ == seen_) return;
+    seen_ = cells_;
+    ++generation_;
+}
+
 void VideoMemory::set_cursor(int col, int row) {
     if (col == cursor_col_ && row == cursor_row_) return;
     cursor_col_ = col;

@@ -4,31 +4,15 @@
 
 #include <cstdint>
 
+#include <pickwell/cpu_registers.h>
+
 #pragma GCC visibility push(default)
 
 namespace pickwell {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the byte registers alias the low and high halves of the word registers");
-
-struct WORDREGS {
-    std::uint16_t ax, bx, cx, dx, si, di, cflag, flags;
-};
-
-struct BYTEREGS {
-    std::uint8_t al, ah, bl, bh, cl, ch, dl, dh;
-};
-
-// As on the PC, h.al and h.ah are the low and high bytes of x.ax (likewise b, c and d); reading
-// the other member than the one written relies on the union aliasing that GCC and Clang define.
-union REGS {
-    WORDREGS x;
-    BYTEREGS h;
-};
-
-struct SREGS {
-    std::uint16_t es, cs, ss, ds;
-};
+static_assert(sizeof(WORDREGS) == 16 && sizeof(BYTEREGS) == 8, "16-bit and 8-bit registers");
 
 using interrupt_handler = void (*)();
 

@@ -1,9 +1,11 @@
-// The state of the text console as gettextinfo() reports it.
-#pragma once
+/* The state of the text console as gettextinfo() reports it. Valid C and C++, for the DOS-era
+   headers of C programs too. */
+#ifndef PICKWELL_TEXT_INFO_H
+#define PICKWELL_TEXT_INFO_H
 
-#pragma GCC visibility push(default)
-
+#ifdef __cplusplus
 namespace pickwell {
+#endif
 
 struct text_info {
     unsigned char winleft;
@@ -19,6 +21,8 @@ struct text_info {
     unsigned char cury;
 };
 
+#ifdef __cplusplus
 }  // namespace pickwell
+#endif
 
-#pragma GCC visibility pop
+#endif

@@ -60,6 +60,12 @@ class VideoMemory {
     // the value it last presented to know whether the host needs a new frame.
     std::uint64_t generation() const { return generation_; }
 
+    // The cells as the PC's memory holds them (character, then attribute, row by row), for a
+    // program that writes them directly; changes made so count once notice_direct_writes() has
+    // seen them.
+    std::uint8_t* bytes();
+    void notice_direct_writes();
+
   private:
     static constexpr std::size_t index(int col, int row) {
         return static_cast<std::size_t>(row * kScreenWidth + col);
@@ -70,7 +76,12 @@ class VideoMemory {
     int cursor_row_ = 0;
     CursorShape shape_ = kNormalCursor;
     std::uint64_t generation_ = 0;
+    // Once bytes() has been handed out: the cells as notice_direct_writes() last saw them.
+    bool exposed_ = false;
+    std::array<Cell, kScreenWidth * kScreenHeight> seen_{};
 };
+
+static_assert(sizeof(Cell) == 2, "a cell is two bytes of video memory");
 
 // The video memory of the running machine, for reading the screen (in tests, say).
 const VideoMemory& screen();

@@ -1,0 +1,43 @@
+# The DOS platform: the library behind <conio.h>, <dos.h> and <bios.h> (dos/), the DOS-era
+# examples built from the tree (examples/dos/) with their headless check, and how both are
+# installed: the headers under include/pickwell-dos/, libpickwell-dos, pickwell::dos in the CMake
+# package, and the pkg-config module pickwell-dos, which a C compiler can use as it is.
+enable_language(C)
+
+add_subdirectory(dos)
+
+# The examples as programs on the terminal (dos_NAME), and compiled once more with their main
+# renamed NAME_main for the headless check, which runs each of them with a script.
+set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye)
+foreach(example IN LISTS PICKWELL_DOS_EXAMPLES)
+  add_executable(dos_${example} examples/dos/${example}.c)
+  target_link_libraries(dos_${example} PRIVATE pickwell_dos ${PICKWELL_PROGRAM_HOST})
+  target_link_options(dos_${example} PRIVATE ${PICKWELL_PROGRAM_LINK_OPTIONS})
+
+  add_library(dos_${example}_entry OBJECT examples/dos/${example}.c)
+  target_compile_definitions(dos_${example}_entry PRIVATE main=${example}_main)
+  target_link_libraries(dos_${example}_entry PRIVATE pickwell_dos)
+  list(APPEND PICKWELL_DOS_ENTRIES $<TARGET_OBJECTS:dos_${example}_entry>)
+endforeach()
+
+if(PICKWELL_TESTS)
+  add_executable(dos_examples_headless_check examples/dos/headless_check.cpp ${PICKWELL_DOS_ENTRIES})
+  target_link_libraries(dos_examples_headless_check PRIVATE pickwell_dos pickwell_menu
+                        pickwell_default_headless_host)
+  add_test(NAME dos_examples_headless_check COMMAND dos_examples_headless_check)
+  if(TARGET pickwell_test_support AND TARGET pickwell_e2e_support)
+    add_subdirectory(tests/dos)
+  endif()
+endif()
+
+if(PICKWELL_INSTALL)
+  install(TARGETS pickwell_dos
+    EXPORT pickwellTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+  install(DIRECTORY include/pickwell-dos DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    COMPONENT development)
+  configure_file(pickwell-dos.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT development)
+endif()

@@ -1,0 +1,220 @@
+// Runs each DOS example on the headless host, every one in a child process of its own, with a
+// script of keys, and checks what it shows (REPORT: what it prints). The examples are compiled
+// with their main renamed NAME_main. Exits with 0 when every example passes; `headless_check
+// NAME...` runs only those.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pickwell/headless_host.h>
+#include <pickwell/install_host.h>
+#include <pickwell/video_memory.h>
+
+extern "C" {
+int typist_main(void);
+int bounce_main(void);
+int report_main(void);
+int biosdemo_main(void);
+int primes_main(void);
+int goodbye_main(void);
+}
+
+namespace {
+
+using pickwell::console::HeadlessHost;
+using pickwell::console::KeyEvent;
+namespace keys = pickwell::console::keys;
+
+// A headless host that also runs a check just before it hands out a given event (counted from
+// 0), for programs that never wait and so never reach a checkpoint.
+class WatchingHost : public HeadlessHost {
+  public:
+    void before_event(int index, std::function<void()> check) { checks_[index] = std::move(check); }
+    std::optional<pickwell::console::InputEvent> next_event(
+        pickwell::console::Deadline deadline) override {
+        if (const auto check = checks_.find(handed_); check != checks_.end()) {
+            const auto run = std::move(check->second);
+            checks_.erase(check);
+            run();
+        }
+        auto event = HeadlessHost::next_event(deadline);
+        if (event) ++handed_;
+        return event;
+    }
+
+  private:
+    std::map<int, std::function<void()>> checks_;
+    int handed_ = 0;
+};
+
+const pickwell::console::Cell& cell(int col, int row) {
+    return pickwell::console::screen().at(col - 1, row - 1);
+}
+
+std::string text_at(int col, int row, std::size_t length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i)
+        text += static_cast<char>(cell(col + static_cast<int>(i), row).ch);
+    return text;
+}
+
+// Ends the child at once: some examples end through DOS, not by returning.
+void expect(bool condition, const std::string& what) {
+    if (condition) return;
+    std::fprintf(stderr, "headless check failed: %s\n", what.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void expect_text(int col, int row, std::string_view text) {
+    const std::string seen = text_at(col, row, text.size());
+    expect(seen == text, "row " + std::to_string(row) + " shows \"" + seen + "\", not \"" +
+                             std::string(text) + "\"");
+}
+
+// Key events that put nothing into the keyboard buffer: each answers one input query.
+std::vector<pickwell::console::InputEvent> quiet_queries(int n) {
+    return std::vector<pickwell::console::InputEvent>(static_cast<std::size_t>(n),
+                                                      KeyEvent{0, true, false, 0});
+}
+
+const char kLesson[] = "The quick brown fox jumps over the lazy dog.";
+
+void check_typist(WatchingHost& host) {
+    std::string typed = kLesson;
+    typed[4] = 'x';  // one wrong key
+    const auto strokes = keys::text(typed);
+    host.push(strokes).push(keys::text("k"));
+    host.before_event(static_cast<int>(strokes.size()), [] {
+        expect_text(5, 10, kLesson);
+        expect_text(5, 12, kLesson);  // each position shows what should have been typed
+        expect(cell(9, 12).attr == 0x1C, "the wrong key's cell is light red on blue");
+        expect(cell(10, 12).attr == 0x1A, "a right key's cell is light green on blue");
+        expect_text(5, 15, "44 of 44 characters typed, 1 wrong.");
+        expect(text_at(71, 1, 8)[2] == ':' && text_at(71, 1, 8)[5] == ':', "the clock is drawn");
+    });
+    typist_main();
+    expect_text(1, 1, std::string(80, ' '));
+}
+
+void check_bounce(WatchingHost& host) {
+    host.push(quiet_queries(30)).push(keys::text("x"));
+    host.before_event(10, [&host] {
+        expect(cell(11, 4).ch == 0xCD && cell(70, 22).ch == 0xCD, "the box is in video memory");
+        int balls = 0;
+        for (int row = 5; row < 22; ++row)
+            for (int col = 12; col < 70; ++col)
+                balls += cell(col, row).ch == 'O' ? 1 : 0;
+        expect(balls == 1, "one ball in the box");
+        expect(host.frames() >= 10, "every delay showed the frame written to video memory");
+    });
+    bounce_main();
+    expect_text(1, 1, "30 frames.");
+}
+
+void check_report(WatchingHost& host) {
+    std::FILE* output = std::tmpfile();
+    expect(output != nullptr, "a temporary file for the report");
+    std::fflush(stdout);
+    dup2(fileno(output), STDOUT_FILENO);
+    report_main();
+    std::fflush(stdout);
+    std::rewind(output);
+    std::string report(4096, '\0');
+    report.resize(std::fread(report.data(), 1, report.size(), output));
+    expect(report.rfind("SAVINGS PLAN", 0) == 0, "the report's title");
+    expect(report.find("  10      13271.97      14343.25      15528.23      17793.03\n") !=
+               std::string::npos,
+           "the tenth year's balances");
+    expect(host.frames() == 0, "the console was left alone");
+}
+
+void check_biosdemo(WatchingHost& host) {
+    host.checkpoint([] {
+        expect_text(11, 2, "Keys are read through INT 16h; Esc ends.");
+        expect_text(11, 22, "Video mode 03, columns 50");
+        expect(cell(11, 4).ch == '=' && cell(11, 4).attr == 0x1E, "the window's top edge");
+        expect(cell(40, 10).attr == 0x1F, "the window is white on blue");
+    });
+    host.push(keys::text("a"));
+    host.checkpoint([] {
+        expect_text(13, 6, "scan 1E char 61 shift 20 ticks ");  // Num Lock is on at start
+        expect(pickwell::console::screen().cursor_row() == 6, "the cursor on the next row");
+    });
+    host.push(keys::esc());
+    biosdemo_main();
+    expect(false, "BIOSDEMO ends through DOS, not by returning");
+}
+
+void check_primes(WatchingHost& host) {
+    host.push(quiet_queries(5)).push(keys::text("x"));
+    host.checkpoint([] { expect_text(1, 3, "Stopped: 5133 primes below 50000."); });
+    host.push(keys::text("y"));
+    primes_main();
+}
+
+void check_goodbye(WatchingHost& host) {
+    host.checkpoint([] {
+        expect_text(31, 11, "GOODBYE - the demo");
+        expect(cell(31, 11).attr == 0x1F, "white on blue in the window");
+        expect(cell(5, 5).attr == 0x30, "black on cyan around it");
+    });
+    host.push(keys::text("q"));
+    goodbye_main();
+    expect_text(1, 1, "Thank you for trying GOODBYE.");
+    expect_text(1, 2, "Have a nice day!");
+    expect_text(1, 3, std::string(80, ' '));
+    expect(cell(1, 1).attr == 0x07, "in the normal attribute");
+}
+
+struct Example {
+    const char* name;
+    void (*check)(WatchingHost&);
+};
+
+constexpr Example kExamples[] = {
+    {"typist", check_typist},     {"bounce", check_bounce}, {"report", check_report},
+    {"biosdemo", check_biosdemo}, {"primes", check_primes}, {"goodbye", check_goodbye},
+};
+
+bool passes(const Example& example) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(60);
+        auto host = std::make_unique<WatchingHost>();
+        WatchingHost& script = *host;
+        pickwell::install_host(std::move(host));
+        example.check(script);
+        expect(script.script_finished(), "the example took every key of its script");
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    const bool ok = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                    WEXITSTATUS(status) == 0;
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", example.name);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool all = true;
+    for (const Example& example : kExamples) {
+        bool chosen = argc == 1;
+        for (int i = 1; i < argc; ++i)
+            chosen = chosen || std::strcmp(argv[i], example.name) == 0;
+        if (chosen) all = passes(example) && all;
+    }
+    return all ? 0 : 1;
+}

@@ -1,0 +1,6 @@
+// bioskey of <pickwell/bios.h> in the global namespace, as programs of the DOS era name it.
+#pragma once
+
+#include <pickwell/bios.h>
+
+using pickwell::bioskey;
