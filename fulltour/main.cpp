@@ -12,10 +12,7 @@ constexpr programs::About kAbout{
     "\n"
     "A key ends the opening box. ALT or F10 activates the menu bar, as does a left click on it;\n"
     "hotkeys, arrows and Enter choose; Esc closes the innermost pull-down. Exit > Exit to DOS\n"
-    "quits. Needs a terminal of at least 80x25 cells.\n"
-    "\n"
-    "Exit status: 0; 1 when there is no terminal or memory for a screen save runs out;\n"
-    "129 when the terminal hangs up; 130 after Ctrl-C.\n"};
+    "quits.\n"};
 
 }  // namespace
 

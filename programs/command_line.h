@@ -7,7 +7,7 @@ namespace programs {
 
 struct About {
     const char* name;  // the program's name, as typed
-    const char* help;  // what --help prints after the usage line
+    const char* help;  // what --help prints after the usage line, before the exit statuses
 };
 
 // Prints the help or the version when an argument asks for one; returns whether one did.

@@ -9,10 +9,7 @@ constexpr programs::About kAbout{
     "menu of four items opens again and again until Exit is chosen.\n"
     "\n"
     "Choose with Up/Down and Enter, the hotkeys 1, 2, 3 and E, or a left click; Esc leaves the\n"
-    "menu without a choice. Needs a terminal of at least 80x25 cells.\n"
-    "\n"
-    "Exit status: 0; 1 when there is no terminal or memory for a screen save runs out;\n"
-    "129 when the terminal hangs up; 130 after Ctrl-C.\n"};
+    "menu without a choice.\n"};
 
 }  // namespace
 
