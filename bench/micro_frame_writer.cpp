@@ -10,7 +10,7 @@
 #include <pickwell/classic.h>
 #include <pickwell/headless_host.h>
 
-#include "console/host/terminal/frame_writer.h"
+#include "hosts/terminal/frame_writer.h"
 #include "console/machine.h"
 
 namespace {

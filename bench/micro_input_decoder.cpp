@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host/terminal/input_decoder.h"
+#include "hosts/terminal/input_decoder.h"
 
 namespace {
 

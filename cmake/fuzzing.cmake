@@ -2,7 +2,7 @@
 # tree is built with the fuzzer's instrumentation there); other builds link it with a small
 # replay main and run it over its seed corpus as a test, so every run of the suite checks the
 # seeds.
-#   pickwell_add_fuzzer(NAME SOURCE CORPUS DIR LIBRARIES TARGET...)
+#   pickwell_add_fuzzer(NAME SOURCE CORPUS DIR LIBRARIES TARGET...), with the paths absolute
 function(pickwell_add_fuzzer name source)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "CORPUS" "LIBRARIES")
   foreach(library IN LISTS arg_LIBRARIES)
@@ -16,7 +16,7 @@ function(pickwell_add_fuzzer name source)
   elseif(TARGET pickwell_fuzz_replay)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE pickwell_fuzz_replay)
-    add_test(NAME ${name}.corpus COMMAND ${name} ${CMAKE_CURRENT_SOURCE_DIR}/${arg_CORPUS})
+    add_test(NAME ${name}.corpus COMMAND ${name} ${arg_CORPUS})
   else()
     return()
   endif()

@@ -2,6 +2,8 @@
 # libpickwell.so.1, exporting only what the public headers declare) and libpickwell.a.
 set(pickwell_objects
   $<TARGET_OBJECTS:pickwell_pc>
+  $<TARGET_OBJECTS:pickwell_text>
+  $<TARGET_OBJECTS:pickwell_headless>
   $<TARGET_OBJECTS:pickwell_terminal>
   $<TARGET_OBJECTS:pickwell_menu>
   $<TARGET_OBJECTS:pickwell_default_terminal_host>

@@ -1,6 +1,6 @@
 #include <pickwell/install_host.h>
 
-#include "console/host/web/web_host.h"
+#include "hosts/web/web_host.h"
 #include "programs/program_host.h"
 
 namespace programs {

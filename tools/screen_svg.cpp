@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "console/host/terminal/cp437.h"
-#include "console/host/terminal/screen_image.h"
-#include "console/utf8.h"
+#include "hosts/terminal/cp437.h"
+#include "hosts/terminal/screen_image.h"
+#include "text/utf8.h"
 
 namespace tools {
 namespace {
@@ -84,7 +84,7 @@ void append_escaped(std::string& out, char32_t c) {
             out += "&gt;";
             break;
         default:
-            out += pickwell::console::utf8_encode(c);
+            out += pickwell::text::utf8_encode(c);
     }
 }
 
@@ -115,7 +115,7 @@ void append_texts(std::string& out, const Screen& screen) {
         const auto cells = row_of(screen, row);
         TextRun run;
         for (int col = 0; col < kScreenWidth; ++col) {
-            const char32_t glyph = pickwell::console::cp437_to_unicode(cells[col].ch);
+            const char32_t glyph = pickwell::text::cp437_to_unicode(cells[col].ch);
             if (is_blank(glyph)) continue;
             if (foreground(cells[col]) != run.color) {
                 flush(out, run, row);

@@ -8,7 +8,7 @@
 #include <pickwell/menu_error.h>
 #include <pickwell/text.h>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "library/menu_geometry.h"
 
 namespace pickwell::modern {
@@ -51,7 +51,7 @@ unsigned char hotkey_byte(const MenuItem& it, const std::string& cells, Orientat
         throw MenuError(MenuProblem::no_hotkey,
                         "no hotkey" + where + ": its text has no letter or digit to take");
     }
-    const auto byte = console::unicode_to_cp437(it.hotkey);
+    const auto byte = pickwell::text::unicode_to_cp437(it.hotkey);
     if (!byte || reserved_hotkey(*byte, orientation))
         throw MenuError(MenuProblem::hotkey_not_shown,
                         "the hotkey" + where + " is not a character that a key can choose");

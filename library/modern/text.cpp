@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "console/cp437.h"
-#include "console/utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace pickwell {
 
@@ -37,7 +37,7 @@ std::string to_screen_text(std::string_view text) {
     std::string cells;
     cells.reserve(text.size());
     while (!text.empty()) {
-        const console::Utf8Decoded decoded = console::utf8_decode(text);
+        const pickwell::text::Utf8Decoded decoded = pickwell::text::utf8_decode(text);
         if (decoded.length <= 0) {
             // A malformed sequence, or one cut short at the end, is one unknown character.
             const std::size_t bad =
@@ -48,7 +48,7 @@ std::string to_screen_text(std::string_view text) {
         }
         text.remove_prefix(static_cast<std::size_t>(decoded.length));
         if (takes_no_cell(decoded.value)) continue;
-        const auto byte = console::unicode_to_cp437(decoded.value);
+        const auto byte = pickwell::text::unicode_to_cp437(decoded.value);
         cells += byte && !written_as_control(*byte) ? static_cast<char>(*byte) : kReplacementCell;
     }
     return cells;
@@ -61,7 +61,7 @@ std::size_t screen_width(std::string_view text) {
 std::string from_screen_text(std::string_view cells) {
     std::string text;
     for (const char cell : cells)
-        text += console::utf8_encode(console::cp437_to_unicode(static_cast<std::uint8_t>(cell)));
+        text += pickwell::text::utf8_encode(pickwell::text::cp437_to_unicode(static_cast<std::uint8_t>(cell)));
     return text;
 }
 

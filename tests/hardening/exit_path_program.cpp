@@ -16,7 +16,7 @@
 
 #include <pickwell/classic.h>
 
-#include "console/host/terminal/terminal_session.h"
+#include "hosts/terminal/terminal_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console/host/terminal/background_erase.h"
+#include "hosts/terminal/background_erase.h"
 
 #include <gtest/gtest.h>
 

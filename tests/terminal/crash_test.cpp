@@ -13,8 +13,8 @@
 
 #include <filesystem>
 
-#include "console/host/terminal/signal_handlers.h"
-#include "console/host/terminal/terminal_restorer.h"
+#include "hosts/terminal/signal_handlers.h"
+#include "hosts/terminal/terminal_restorer.h"
 #include "tests/terminal/pseudo_terminal.h"
 
 namespace pickwell::console::terminal {

@@ -1,4 +1,4 @@
-#include "console/host/terminal/cursor_motion.h"
+#include "hosts/terminal/cursor_motion.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <sstream>
 
-#include "console/host/terminal/cp437.h"
+#include "hosts/terminal/cp437.h"
 #include "tests/support/pty_session.h"
 #include "tests/support/sanitizer.h"
 #include "tests/terminal/screen_dump.h"
@@ -37,7 +37,7 @@ int ansi_colour(int bios) {
 using GlyphOf = char32_t (*)(std::uint8_t);
 
 char32_t unicode_glyph(std::uint8_t b) {
-    return pickwell::console::cp437_to_unicode(b);
+    return pickwell::text::cp437_to_unicode(b);
 }
 char32_t ascii_glyph(std::uint8_t b) {
     return static_cast<char32_t>(pickwell::console::terminal::ascii_stand_in(b));

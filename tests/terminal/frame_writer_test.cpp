@@ -1,11 +1,11 @@
-#include "console/host/terminal/frame_writer.h"
+#include "hosts/terminal/frame_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <random>
 
-#include "console/host/terminal/cp437.h"
+#include "hosts/terminal/cp437.h"
 #include "tests/support/vterm_screen.h"
 
 namespace pickwell::console::terminal {
@@ -35,7 +35,7 @@ testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
             const Cell& cell = image.at(col, row);
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
             const bool foreground_seen = !glyphs.blank(cell.ch);
-            if (seen.ch != cp437_to_unicode(cell.ch) ||
+            if (seen.ch != text::cp437_to_unicode(cell.ch) ||
                 (foreground_seen && seen.fg != ansi_colour(cell.attr & 0x0F)) ||
                 seen.bg != ansi_colour((cell.attr >> 4) & 0x07) ||
                 seen.blink != ((cell.attr & 0x80) != 0)) {

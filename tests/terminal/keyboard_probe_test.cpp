@@ -1,4 +1,4 @@
-#include "console/host/terminal/keyboard_probe.h"
+#include "hosts/terminal/keyboard_probe.h"
 
 #include <gtest/gtest.h>
 

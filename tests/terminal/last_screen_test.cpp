@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/host/terminal/last_screen.h"
+#include "hosts/terminal/last_screen.h"
 
 namespace pickwell::console::terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/host/terminal/linux_alt_watcher.h"
+#include "hosts/terminal/linux_alt_watcher.h"
 
 #include <gtest/gtest.h>
 

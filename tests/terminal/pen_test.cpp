@@ -1,4 +1,4 @@
-#include "console/host/terminal/pen.h"
+#include "hosts/terminal/pen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/host/terminal/pointer_gate.h"
+#include "hosts/terminal/pointer_gate.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/host/terminal/terminal_restorer.h"
+#include "hosts/terminal/terminal_restorer.h"
 
 namespace pickwell::console::terminal {
 

@@ -1,4 +1,4 @@
-#include "console/host/terminal/signal_handlers.h"
+#include "hosts/terminal/signal_handlers.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/host/terminal/terminal_restorer.h"
+#include "hosts/terminal/terminal_restorer.h"
 #include "tests/terminal/pseudo_terminal.h"
 
 namespace pickwell::console::terminal {

@@ -1,4 +1,4 @@
-#include "console/host/terminal/size_notice.h"
+#include "hosts/terminal/size_notice.h"
 
 #include <gtest/gtest.h>
 

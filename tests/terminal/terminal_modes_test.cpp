@@ -1,4 +1,4 @@
-#include "console/host/terminal/terminal_modes.h"
+#include "hosts/terminal/terminal_modes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/host/terminal/terminal_restorer.h"
+#include "hosts/terminal/terminal_restorer.h"
 
 #include <gtest/gtest.h>
 

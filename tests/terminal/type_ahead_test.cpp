@@ -1,4 +1,4 @@
-#include "console/host/terminal/type_ahead.h"
+#include "hosts/terminal/type_ahead.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/host/terminal/cp437.h"
+#include "hosts/terminal/cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ TEST(Cp437, GlyphsOfKnownBytes) {
     };
     for (const auto& [byte, glyph] : cases) {
         SCOPED_TRACE(int{byte});
-        EXPECT_EQ(cp437_to_unicode(byte), glyph);
+        EXPECT_EQ(text::cp437_to_unicode(byte), glyph);
     }
 }
 
 TEST(Cp437, NoGlyphIsAControlCode) {
     for (int b = 0; b < 256; ++b) {
-        const char32_t c = cp437_to_unicode(static_cast<std::uint8_t>(b));
+        const char32_t c = text::cp437_to_unicode(static_cast<std::uint8_t>(b));
         EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c < 0xA0)) << b;
     }
 }
@@ -31,16 +31,16 @@ TEST(Cp437, UnicodeMapsBackToEveryByteButZero) {
     std::set<char32_t> glyphs;
     for (int b = 1; b < 256; ++b) {
         const auto byte = static_cast<std::uint8_t>(b);
-        EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(byte)), byte) << b;
-        glyphs.insert(cp437_to_unicode(byte));
+        EXPECT_EQ(text::unicode_to_cp437(text::cp437_to_unicode(byte)), byte) << b;
+        glyphs.insert(text::cp437_to_unicode(byte));
     }
     EXPECT_EQ(glyphs.size(), 255u);
-    EXPECT_EQ(unicode_to_cp437(U' '), 32);
+    EXPECT_EQ(text::unicode_to_cp437(U' '), 32);
 }
 
 TEST(Cp437, CharactersOutsideTheCodePageHaveNoByte) {
     for (char32_t c : {U'€', U'\x1B', U'\0', U'\x7F', U'\x9B', U'あ', U'\U0001F600'})
-        EXPECT_EQ(unicode_to_cp437(c), std::nullopt) << static_cast<std::uint32_t>(c);
+        EXPECT_EQ(text::unicode_to_cp437(c), std::nullopt) << static_cast<std::uint32_t>(c);
 }
 
 TEST(Cp437, AsciiStandInsArePrintable) {

@@ -1,6 +1,6 @@
 // UTF-8 both ways: every scalar value survives a round trip, and malformed forms are refused
 // with the number of bytes to drop.
-#include "console/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using pickwell::console::utf8_decode;
-using pickwell::console::utf8_encode;
+using pickwell::text::utf8_decode;
+using pickwell::text::utf8_encode;
 
 TEST(Utf8, ScalarValuesRoundTrip) {
     for (const char32_t c : {U'A', U'\x7F', U'\x80', U'é', U'\x7FF', U'\x800', U'←', U'\xFFFD',

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "console/host/terminal/cp437.h"
+#include "hosts/terminal/cp437.h"
 #include "tests/tools/svg_picture.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
                 continue;
             }
             EXPECT_TRUE(picture.glyph(col, row) ==
-                        std::u32string(1, pickwell::console::cp437_to_unicode(cell.ch)));
+                        std::u32string(1, pickwell::text::cp437_to_unicode(cell.ch)));
             EXPECT_EQ(picture.glyph_fill(col, row), vga(cell.attr & 15));
         }
     }

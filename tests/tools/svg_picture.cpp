@@ -6,7 +6,7 @@
 #include <regex>
 #include <string_view>
 
-#include "console/utf8.h"
+#include "text/utf8.h"
 #include "tools/screen_svg.h"
 
 namespace tools_testing {
@@ -19,7 +19,7 @@ using tools::kCellWidth;
 std::u32string decode_utf8(std::string_view bytes) {
     std::u32string out;
     while (!bytes.empty()) {
-        const auto decoded = pickwell::console::utf8_decode(bytes);
+        const auto decoded = pickwell::text::utf8_decode(bytes);
         if (decoded.length <= 0) {
             ADD_FAILURE() << "invalid UTF-8 in the picture";
             break;

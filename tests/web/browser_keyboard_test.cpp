@@ -1,6 +1,6 @@
 // The browser's keys as the PC's: each sequence of keydown and keyup events gives what the PC's
 // keyboard would send, which the headless host's key helpers also give.
-#include "console/host/web/browser_keyboard.h"
+#include "hosts/web/browser_keyboard.h"
 
 #include <gtest/gtest.h>
 

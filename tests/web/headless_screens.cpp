@@ -21,9 +21,9 @@
 #include <pickwell/install_host.h>
 #include <pickwell/scan_codes.h>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/machine.h"
-#include "console/utf8.h"
+#include "text/utf8.h"
 #include "fulltour/fulltour.h"
 #include "quicktour/quicktour.h"
 
@@ -39,7 +39,7 @@ void print_screen() {
     std::string out = "screen\n";
     for (int row = 0; row < console::kScreenHeight; ++row) {
         for (int col = 0; col < console::kScreenWidth; ++col)
-            out += console::utf8_encode(console::cp437_to_unicode(video.at(col, row).ch));
+            out += pickwell::text::utf8_encode(pickwell::text::cp437_to_unicode(video.at(col, row).ch));
         out += '\n';
     }
     for (int row = 0; row < console::kScreenHeight; ++row) {

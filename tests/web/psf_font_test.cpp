@@ -1,14 +1,14 @@
 // The page's glyphs from console fonts of both PSF versions: each code page 437 byte gets the
 // glyph whose Unicode table entry has the byte's character, wherever the font keeps it.
-#include "console/host/web/psf_font.h"
+#include "hosts/web/psf_font.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ Bytes font(const Spec& spec) {
     for (int g = 0; g < 256; ++g)
         b.insert(b.end(), static_cast<std::size_t>(spec.height), g);
     for (int g = 0; g < 256 && spec.table; ++g) {
-        const char32_t c = console::cp437_to_unicode(static_cast<std::uint8_t>(255 - g));
+        const char32_t c = pickwell::text::cp437_to_unicode(static_cast<std::uint8_t>(255 - g));
         const bool listed = c != spec.unlisted;
         if (spec.version == 1) {
             if (listed)
@@ -54,7 +54,7 @@ Bytes font(const Spec& spec) {
                          {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8)});
             b.insert(b.end(), {0xFE, 0xFF, 0x41, 0x00, 0xFF, 0xFF});  // a sequence, then the end
         } else {
-            const std::string utf8 = listed ? console::utf8_encode(c) : "";
+            const std::string utf8 = listed ? pickwell::text::utf8_encode(c) : "";
             b.insert(b.end(), utf8.begin(), utf8.end());
             b.insert(b.end(), {0xFE, 'A', 0xFF});
         }

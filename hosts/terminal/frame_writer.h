@@ -1,0 +1,108 @@
+// Turns screen images into the bytes that bring a terminal from what it shows to what it should
+// show: only the changed cells, with the fewest cursor moves and attribute changes, runs of
+// blanks erased where that is shorter than writing them, then the cursor. Pure: it writes
+// nothing itself, so a frame becomes exactly one write().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "hosts/terminal/cursor_motion.h"
+#include "hosts/terminal/glyph_table.h"
+#include "hosts/terminal/screen_image.h"
+#include "hosts/terminal/size_notice.h"
+
+namespace pickwell::console::terminal {
+
+// How a terminal is told the cursor's shape.
+struct CursorShapeCodes {
+    std::string_view block;
+    std::string_view underline;
+    std::string_view reset;  // back to the user's own shape
+};
+// DECSCUSR, blinking like the PC's cursor.
+inline constexpr CursorShapeCodes kXtermCursorCodes{"\x1b[1 q", "\x1b[3 q", "\x1b[0 q"};
+// The Linux console's own cursor-size sequence.
+inline constexpr CursorShapeCodes kLinuxCursorCodes{"\x1b[?6c", "\x1b[?2c", "\x1b[?0c"};
+
+class FrameWriter {
+  public:
+    struct Options {
+        bool utf8 = true;
+        CursorShapeCodes cursor = kXtermCursorCodes;
+        // Whether erased cells take the current background colour (erases_in_background_colour).
+        // Without it the writer erases only in the default colours, which no cell of the
+        // screen has: only to clear the terminal before it draws every cell.
+        bool background_colour_erase = true;
+    };
+    explicit FrameWriter(Options options);
+
+    // The bytes that show `next`; empty when the terminal already shows it. They stay valid
+    // until the next call: one buffer serves every frame, so a frame allocates nothing.
+    const std::string& update(const ScreenImage& next);
+    // The terminal's contents are no longer known (a new screen, a resize, a resume): the next
+    // update clears it and draws every cell. `size` is the terminal's, where known: erasing to
+    // the end of a row or of the screen also colours what lies beyond the screen's cells, so
+    // the writer does that only on a terminal exactly as wide, or as wide and as tall.
+    void forget(std::optional<TerminalSize> size = std::nullopt);
+    // Whether a frame has set the cursor's shape: the terminal's own has been changed.
+    bool shape_sent() const { return shape_sent_; }
+
+  private:
+    // What the terminal shows, as far as the writer knows: each cell as it looks (a blank's
+    // foreground may differ), the attributes in force and the cursor.
+    struct Shown {
+        decltype(ScreenImage::cells) cells;
+        std::optional<std::uint8_t> pen;
+        TerminalCursor at;
+    };
+
+    // Attributes to clear the screen in: those of its most common blanks; and the fewest bytes
+    // that clear it and write the glyphs of every other cell.
+    struct ClearingPen {
+        std::uint8_t attr;
+        std::size_t least_bytes;
+    };
+
+    void update_cells(const ScreenImage& next);
+    // Whether clearing in colour colours nothing beyond the screen's cells.
+    bool clears_in_colour() const;
+    std::optional<ClearingPen> clearing_pen(const ScreenImage& next) const;
+    // Clears the terminal in `pen`, or without one in the default colours, after which every
+    // cell must be written; then writes the screen.
+    void clear(const ScreenImage& next, std::optional<ClearingPen> pen);
+    using Rows = std::array<bool, kScreenHeight>;
+    Rows rows_to_update(const ScreenImage& next) const;
+    // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
+    void update_rows(const ScreenImage& next, const Rows& rows, bool every_cell);
+    void update_row(const ScreenImage& next, int row);
+    // Erases the run of blanks from (`col`, `row`) when that is shorter than writing it;
+    // returns how many cells that settled, 0 when it did not erase.
+    int erase_run(const ScreenImage& next, int col, int row);
+    void write_cell(const ScreenImage& next, int col, int row);
+    void change_pen_for_blank(const ScreenImage& next, int col, int row);
+    void move_to(const ScreenImage& next, int col, int row);
+    void update_cursor(const ScreenImage& next);
+    std::optional<std::string_view> rewrite(const ScreenImage& next, int col, int row,
+                                            std::span<char> buffer) const;
+    // Whether the cell must be written: it does not look as it should, or nothing is known.
+    bool changed(const ScreenImage& next, int col, int row) const;
+    bool looks_same(const Cell& shown, const Cell& next) const;
+    Cell& shown_cell(int col, int row);
+
+    Options options_;
+    GlyphTable glyphs_;
+    std::string out_;
+    std::string spare_;  // the other candidate for a big change
+    std::optional<Shown> shown_;
+    std::optional<CursorStyle> cursor_style_;
+    bool shape_sent_ = false;
+    std::optional<TerminalSize> size_;
+    bool every_cell_ = false;  // the terminal was cleared in colours no cell has
+};
+
+}  // namespace pickwell::console::terminal

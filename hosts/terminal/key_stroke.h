@@ -1,0 +1,33 @@
+// A key as the decoder emits it: its scan code with the BIOS word that it types.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <pickwell/keyboard_layout.h>
+
+#include "hosts/terminal/key_encodings.h"
+
+namespace pickwell::console::terminal {
+
+struct KeyStroke {
+    std::uint8_t scan = 0;
+    bool extended = false;
+    std::uint16_t code = 0;
+    bool alt = false;  // typed with ALT held
+};
+
+inline Modifiers with_alt(Modifiers mods, bool alt) {
+    mods.alt = mods.alt || alt;
+    return mods;
+}
+
+// The printable character `c` as a key: its key of the US layout when it has one, otherwise a key
+// with scan code 0 that types the character's code page 437 byte. Nothing for a character without
+// a printable code page 437 byte.
+std::optional<KeyStroke> character_stroke(char32_t c, Modifiers mods);
+
+// A named key with `mods`, and Shift where its encoding implies it.
+KeyStroke named_stroke(NamedKey key, Modifiers mods);
+
+}  // namespace pickwell::console::terminal

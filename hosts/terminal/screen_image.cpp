@@ -1,0 +1,23 @@
+#include "hosts/terminal/screen_image.h"
+
+namespace pickwell::console::terminal {
+
+ScreenImage image_of(const Frame& frame) {
+    ScreenImage image;
+    copy_frame(frame, image);
+    return image;
+}
+
+void copy_frame(const Frame& frame, ScreenImage& image) {
+    image.cells = frame.video.cells();
+    image.cursor = {frame.video.cursor_col(), frame.video.cursor_row()};
+    image.cursor_style = style_of(frame.video.cursor_shape());
+    if (frame.pointer) draw_pointer(*frame.pointer, image);
+}
+
+void draw_pointer(CellPosition at, ScreenImage& image) {
+    if (at.col >= 0 && at.col < kScreenWidth && at.row >= 0 && at.row < kScreenHeight)
+        image.at(at.col, at.row).attr ^= kPointerMask;
+}
+
+}  // namespace pickwell::console::terminal

@@ -1,0 +1,293 @@
+#include "hosts/terminal/terminal_host.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "hosts/terminal/background_erase.h"
+#include "hosts/terminal/last_screen.h"
+#include "hosts/terminal/locale_charset.h"
+#include "hosts/terminal/output_capture.h"
+#include "hosts/terminal/terminal_restorer.h"
+#include "hosts/terminal/write_fully.h"
+
+namespace pickwell::console::terminal {
+namespace {
+
+constexpr int kKittyFlags = 1 + 2 + 8 + 16;  // see input_decoder.h
+constexpr int kInterruptStatus = 130;
+constexpr int kHangUpStatus = 129;
+
+TerminalHost* running_host = nullptr;
+std::terminate_handler previous_terminate = nullptr;
+
+void stop_running_host() {
+    if (running_host != nullptr) running_host->stop();
+}
+
+[[noreturn]] void terminate_after_stop() {
+    stop_running_host();
+    if (previous_terminate != nullptr) previous_terminate();
+    std::abort();
+}
+
+void hook_process_exit() {
+    static const bool hooked = [] {
+        std::atexit(&stop_running_host);
+        previous_terminate = std::set_terminate(&terminate_after_stop);
+        return true;
+    }();
+    (void)hooked;
+}
+
+int milliseconds_until(Clock::time_point deadline, Clock::time_point now) {
+    if (deadline <= now) return 0;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return static_cast<int>(std::min<long long>(ms, 60'000));
+}
+
+// For a program that ends before it ever asked for input: the terminal was never set up, and the
+// screen goes straight onto it.
+void write_to_controlling_terminal(const std::string& bytes) {
+    constexpr long kWriteLimitMs = 1000;
+    const int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    write_fully(fd, bytes.data(), bytes.size(), Deadline::after_ms(kWriteLimitMs));
+    ::close(fd);
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost(const Options& options) : options_(options), main_screen_(1) {
+    // Room for the last screen now: the program may end because memory ran out.
+    main_screen_.front().reserve(kLastScreenBytes);
+    // The machine is built after its host and hooks the end of the program then: its handler,
+    // which hands over the last screen, runs before this one.
+    hook_process_exit();
+}
+
+TerminalHost::~TerminalHost() {
+    stop();
+    if (running_host == this) running_host = nullptr;
+}
+
+void TerminalHost::start() {
+    if (session_ || stopped_) return;
+    std::string why;
+    session_ = TerminalSession::open(why);
+    if (!session_) {
+        std::fprintf(stderr, "This program needs a terminal to run on (%s).\n", why.c_str());
+        std::exit(1);
+    }
+    utf8_ = locale_is_utf8();
+    writer_.emplace(
+        FrameWriter::Options{utf8_, session_->cursor_codes(), erases_in_background_colour()});
+    const bool linux_console = session_->linux_console();
+    if (linux_console) {
+        const int fd = session_->tty().fd();
+        alt_watcher_.emplace([fd] { return linux_console_shift_state(fd); });
+    }
+    decoder_.set_options({.utf8 = utf8_,
+                          .alt_alone_reported = linux_console,
+                          .f10 = options_.f10,
+                          .esc_timeout = options_.esc_timeout});
+    running_host = this;
+    // The Linux console takes the queries' intermediate bytes for text, and speaks neither
+    // protocol anyway.
+    if (linux_console) probe_ = KeyboardProbe::settled();
+    terminal_restorer::set_answers_outstanding(probe_.awaiting_answer() ? 1 : 0);
+    session_->start(linux_console ? "" : KeyboardProbe::queries());
+    size_ = session_->tty().size();
+    redraw();
+    // After the first frame, which waits for nothing; the program writes nothing meanwhile.
+    output_capture::start(&session_->tty().saved());
+}
+
+void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
+    main_screen_ = std::move(blocks);
+}
+
+void TerminalHost::stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    if (session_) session_->finish(main_screen_);
+    output_capture::finish();
+}
+
+std::string TerminalHost::program_output() {
+    if (stopped_) return {};
+    output_capture::start();
+    return output_capture::take();
+}
+
+void TerminalHost::program_ended(const Frame& last_screen) {
+    if (stopped_) return;
+    std::string& rows = main_screen_.front();
+    last_screen_text(last_screen, GlyphTable(session_ ? utf8_ : locale_is_utf8()), rows);
+    if (!session_) write_to_controlling_terminal(rows);
+    stop();
+}
+
+void TerminalHost::present(const Frame& frame) {
+    start();
+    if (!latest_) latest_.emplace();
+    copy_frame(Frame{frame.video, pointer_.frame(frame.pointer)}, *latest_);
+    if (!input_held()) show(*latest_);
+}
+
+void TerminalHost::draw_due_pointer() {
+    const std::optional<CellPosition> due = pointer_.take_due();
+    if (!due || !latest_) return;
+    draw_pointer(*due, *latest_);
+    if (!input_held()) show(*latest_);
+}
+
+void TerminalHost::beep() {
+    start();
+    session_->write("\a");
+}
+
+bool TerminalHost::input_held() const {
+    return size_ && !fits_screen(*size_);
+}
+
+std::optional<InputEvent> TerminalHost::take_event() {
+    if (input_held()) return std::nullopt;
+    std::optional<InputEvent> event = events_.pop();
+    if (event && std::holds_alternative<MouseEvent>(*event)) pointer_.reported();
+    return event;
+}
+
+void TerminalHost::hold(const InputEvent& event) {
+    if (!events_.push(event)) overflowed_ = true;
+}
+
+std::optional<InputEvent> TerminalHost::next_event(console::Deadline deadline) {
+    start();
+    draw_due_pointer();
+    for (;;) {
+        if (auto event = take_event()) return event;
+        const bool passed = !deadline.waits() || deadline.when() <= Clock::now();
+        pump(passed ? 0 : wait_timeout_ms(deadline));
+        if (passed) return take_event();
+    }
+}
+
+int TerminalHost::wait_timeout_ms(console::Deadline deadline) const {
+    const auto now = Clock::now();
+    int timeout = -1;
+    const auto no_later_than = [&timeout](int ms) {
+        timeout = timeout < 0 ? ms : std::min(timeout, ms);
+    };
+    if (deadline.bounded()) no_later_than(milliseconds_until(deadline.when(), now));
+    if (const auto decoding = decoder_.deadline())
+        no_later_than(milliseconds_until(*decoding, now));
+    if (alt_watcher_) no_later_than(static_cast<int>(LinuxAltWatcher::kInterval.count()));
+    return timeout;
+}
+
+// Waits up to `timeout_ms` (-1: until something happens) for the terminal or a signal, then takes
+// in all that arrived.
+void TerminalHost::pump(int timeout_ms) {
+    std::array<pollfd, 2> fds{
+        {{session_->tty().fd(), POLLIN, 0}, {session_->signals().wake_fd(), POLLIN, 0}}};
+    const int ready = ::poll(fds.data(), fds.size(), timeout_ms);
+    const auto now = Clock::now();
+    if (ready > 0 && (fds[1].revents & POLLIN) != 0) handle_signals();
+    if (alt_watcher_) {
+        std::vector<KeyEvent> alt_events;
+        alt_watcher_->sample(alt_events);
+        for (const KeyEvent& event : alt_events)
+            hold(event);
+    }
+    if (ready > 0 && fds[0].revents != 0) read_terminal(now);
+    decoder_.expire(now, decoded_);
+    for (const DecodedInput& input : decoded_)
+        handle(input);
+    decoded_.clear();
+    if (overflowed_) {
+        overflowed_ = false;
+        beep();
+    }
+}
+
+void TerminalHost::read_terminal(Clock::time_point now) {
+    std::array<std::uint8_t, 4096> buffer;
+    const std::optional<std::size_t> n = session_->tty().read_some(buffer);
+    if (!n) end(kHangUpStatus);
+    decoder_.feed(std::span(buffer).first(*n), now, decoded_);
+}
+
+void TerminalHost::handle(const DecodedInput& input) {
+    if (const auto* key = std::get_if<KeyEvent>(&input)) {
+        hold(*key);
+    } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
+        hold(*mouse);
+    } else if (const auto* reply = std::get_if<TerminalReply>(&input)) {
+        if (probe_.meta_sends_escape_off(*reply)) session_->enable(modes::meta_sends_escape());
+        if (const auto style = probe_.cursor_style(*reply)) session_->cursor_style_found(*style);
+        if (const auto protocol = probe_.take(*reply)) switch_on(*protocol);
+        if (!probe_.awaiting_answer()) terminal_restorer::set_answers_outstanding(0);
+    } else if (std::get<ControlRequest>(input) == ControlRequest::interrupt) {
+        end(kInterruptStatus);
+    } else {
+        // The stop handler gives the terminal back; SIGCONT brings the process back here and
+        // wakes the next pump, which sets everything up again.
+        std::raise(SIGTSTP);
+    }
+}
+
+void TerminalHost::handle_signals() {
+    const SignalHandlers::Arrived arrived = session_->signals().take();
+    if (arrived.continued) session_->resume();
+    if (arrived.continued || arrived.resized) {
+        size_ = session_->tty().size();
+        session_->size_changed(size_);
+        redraw();
+    }
+}
+
+void TerminalHost::switch_on(KeyboardProtocol protocol) {
+    session_->enable(protocol == KeyboardProtocol::kitty ? modes::kitty_keyboard(kKittyFlags)
+                                                         : modes::win32_input());
+    InputDecoder::Options options = decoder_.options();
+    options.alt_alone_reported = true;
+    decoder_.set_options(options);
+}
+
+// Draws everything again: the screen when the terminal has room for it, the notice otherwise.
+void TerminalHost::redraw() {
+    writer_->forget(size_);
+    if (input_held()) {
+        session_->write(size_notice(*size_));
+    } else if (latest_) {
+        show(*latest_);
+    }
+}
+
+void TerminalHost::show(const ScreenImage& image) {
+    if (!session_->active()) return;
+    const std::string& bytes = writer_->update(image);
+    // A frame cut short by a stop leaves the terminal in a state nobody knows.
+    if (!bytes.empty() && !session_->write(bytes)) writer_->forget(size_);
+    if (writer_->shape_sent()) session_->cursor_shape_set();
+}
+
+void TerminalHost::end(int status) {
+    stop();
+    std::exit(status);
+}
+
+std::unique_ptr<Host> make_terminal_host(const Options& options) {
+    return std::make_unique<TerminalHost>(options);
+}
+
+}  // namespace pickwell::console::terminal

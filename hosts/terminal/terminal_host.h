@@ -1,0 +1,86 @@
+// The host of programs run by a person: the emulated screen on the controlling terminal, and the
+// terminal's keys and mouse as the PC's keyboard and mouse.
+//
+// It starts on the first frame or input query, not at construction: the global mouse is built
+// before main and asks has_mouse(), which must not touch the terminal (and reports a mouse).
+// Without a terminal, the program ends with a one-line message and status 1. Ctrl-C ends it with
+// status 130, Ctrl-Z suspends it, and a terminal that goes away (hang-up, end of input) ends it
+// with status 129, as a hang-up signal would; the terminal is given back first in every case.
+// The mouse pointer appears once the terminal has reported where the mouse is.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pickwell/host.h>
+#include <pickwell/terminal_host.h>
+
+#include "hosts/terminal/frame_writer.h"
+#include "hosts/terminal/input_decoder.h"
+#include "hosts/terminal/keyboard_probe.h"
+#include "hosts/terminal/linux_alt_watcher.h"
+#include "hosts/terminal/pointer_gate.h"
+#include "hosts/terminal/terminal_session.h"
+#include "hosts/terminal/type_ahead.h"
+
+namespace pickwell::console::terminal {
+
+class TerminalHost : public Host {
+  public:
+    explicit TerminalHost(const Options& options = {});
+    ~TerminalHost() override;
+
+    bool has_mouse() const override { return true; }
+    void present(const Frame& frame) override;
+    std::optional<InputEvent> next_event(console::Deadline deadline) override;
+    void beep() override;
+    // Takes standard output and standard error from the terminal (output_capture.h).
+    std::string program_output() override;
+    // The program's last screen goes on the main screen, then the terminal is given back.
+    void program_ended(const Frame& last_screen) override;
+
+    // What the exit sequence writes on the main screen once the alternate screen is left: byte
+    // blocks written in order. Unless set, the last screen when the program ended normally.
+    void set_main_screen(std::vector<std::string> blocks);
+
+    // Gives the terminal back, after everything it sent until then has been read and dropped
+    // (so that none of it lands in the shell), then writes out what the program wrote meanwhile.
+    // Called at exit and on an uncaught exception.
+    void stop();
+
+  private:
+    void start();
+    bool input_held() const;
+    void hold(const InputEvent& event);
+    std::optional<InputEvent> take_event();
+    void draw_due_pointer();
+    int wait_timeout_ms(console::Deadline deadline) const;
+    void pump(int timeout_ms);
+    void read_terminal(Clock::time_point now);
+    void handle(const DecodedInput& input);
+    void handle_signals();
+    void switch_on(KeyboardProtocol protocol);
+    void redraw();
+    void show(const ScreenImage& image);
+    [[noreturn]] void end(int status);
+
+    Options options_;
+    std::unique_ptr<TerminalSession> session_;
+    std::optional<FrameWriter> writer_;
+    InputDecoder decoder_;
+    KeyboardProbe probe_;
+    std::optional<LinuxAltWatcher> alt_watcher_;
+    std::optional<TerminalSize> size_;
+    std::optional<ScreenImage> latest_;
+    PointerGate pointer_;
+    TypeAhead events_;
+    bool overflowed_ = false;  // events were dropped since the last beep
+    std::vector<DecodedInput> decoded_;
+    std::vector<std::string> main_screen_;
+    bool utf8_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace pickwell::console::terminal

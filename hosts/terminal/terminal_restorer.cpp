@@ -1,0 +1,157 @@
+#include "hosts/terminal/terminal_restorer.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <stdexcept>
+
+#include "hosts/terminal/device_answer_scanner.h"
+#include "hosts/terminal/signal_block.h"
+#include "hosts/terminal/write_fully.h"
+
+namespace pickwell::console::terminal::terminal_restorer {
+namespace {
+
+// CAN ends an escape sequence a frame cut short may have left open, so that the terminal reads
+// what follows as it is meant.
+constexpr std::string_view kCancel = "\x18";
+constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
+// How long the restore's writes, and then the wait for the terminal's answer, may each take.
+constexpr long kWriteLimitMs = 1000;
+constexpr long kAnswerLimitMs = 1000;
+
+struct Bytes {
+    std::array<char, kMaxRestoreBytes> data{};
+    std::size_t length = 0;
+    std::string_view view() const { return {data.data(), length}; }
+};
+
+struct RestoreState {
+    Bytes leave_screen;
+    Bytes modes_off;
+    std::atomic<bool> armed{false};
+    std::atomic<Stage> stage{Stage::armed};
+    std::atomic<int> answers_outstanding{0};
+    int fd = -1;
+    termios saved{};
+};
+
+// Constant-initialised, so a signal handler never runs a constructor. Changed only with the
+// handled signals held back, so a handler always finds it whole.
+constinit RestoreState state;
+
+void keep(Bytes& into, std::string_view bytes) {
+    if (bytes.size() > kMaxRestoreBytes) {
+        throw std::length_error("the terminal's restore string is longer than " +
+                                std::to_string(kMaxRestoreBytes) + " bytes");
+    }
+    std::copy(bytes.begin(), bytes.end(), into.data.begin());
+    into.length = bytes.size();
+}
+
+bool send(std::string_view bytes, Deadline deadline) noexcept {
+    return write_fully(state.fd, bytes.data(), bytes.size(), deadline);
+}
+
+// Reads and drops what the terminal sends until `answers` Device Attributes answers have come,
+// the deadline passes or the terminal goes away; returns how many are still to come.
+int drop_until_answered(int answers, Deadline deadline) noexcept {
+    DeviceAnswerScanner scanner;
+    std::array<char, 256> buffer;
+    while (answers > 0) {
+        const int left = deadline.remaining_ms();
+        if (left == 0) break;
+        pollfd ready{state.fd, POLLIN, 0};
+        if (::poll(&ready, 1, left) < 0 && errno != EINTR) break;
+        const ssize_t n = ::read(state.fd, buffer.data(), buffer.size());
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+        for (ssize_t i = 0; i < n; ++i)
+            answers -= scanner.take(buffer[static_cast<std::size_t>(i)]) ? 1 : 0;
+    }
+    return answers;
+}
+
+}  // namespace
+
+void arm(int fd, const termios& saved, std::string_view leave_screen, std::string_view modes_off) {
+    const SignalBlock block;
+    keep(state.leave_screen, leave_screen);
+    keep(state.modes_off, modes_off);
+    state.fd = fd;
+    state.saved = saved;
+    state.stage.store(Stage::armed);
+    state.armed.store(true);
+}
+
+void reached(Stage stage) {
+    state.stage.store(stage);
+}
+
+void update(std::string_view leave_screen, std::string_view modes_off) {
+    const SignalBlock block;
+    keep(state.leave_screen, leave_screen);
+    keep(state.modes_off, modes_off);
+}
+
+void set_answers_outstanding(int count) {
+    state.answers_outstanding.store(count);
+}
+
+bool armed() {
+    return state.armed.load();
+}
+
+void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
+    const SignalBlock block;
+    if (!state.armed.exchange(false)) return;
+    const int saved_errno = errno;
+    const Deadline writes = Deadline::after_ms(kWriteLimitMs);
+    // Each step writes only while the ones before could.
+    bool written = state.stage.load() == Stage::screen_modes;
+    // 1. Leave the alternate screen.
+    written = written && send(kCancel, writes) && send(state.leave_screen.view(), writes);
+    // 2. Write what belongs on the main screen.
+    for (const std::string& block_of_bytes : main_screen)
+        written = written && send(block_of_bytes, writes);
+    // 3. Switch off the modes and put back what was changed.
+    written = written && send(state.modes_off.view(), writes);
+    // 4. Make sure the terminal has acted on all of it, and drop what it sent before.
+    if (drain == Drain::await_answer && written && send(kDeviceAttributesQuery, writes)) {
+        // The answers read here are not the host's to wait for any more.
+        state.answers_outstanding.store(drop_until_answered(state.answers_outstanding.load() + 1,
+                                                            Deadline::after_ms(kAnswerLimitMs)));
+    }
+    // 5. termios, with unread input discarded. TCSANOW, since TCSAFLUSH would wait for output a
+    // stalled terminal never takes.
+    ::tcsetattr(state.fd, TCSANOW, &state.saved);
+    ::tcflush(state.fd, TCIFLUSH);
+    errno = saved_errno;
+}
+
+bool write_while_armed(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = 0;
+        {
+            const SignalBlock block;
+            if (!state.armed.load()) return false;
+            n = ::write(state.fd, bytes.data(), bytes.size());
+        }
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n < 0 && errno == EAGAIN) {
+            // A signal ends the wait (poll is never restarted), and the loop looks again
+            // whether the terminal is still set up.
+            pollfd ready{state.fd, POLLOUT, 0};
+            ::poll(&ready, 1, -1);
+        } else if (n == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace pickwell::console::terminal::terminal_restorer
