@@ -57,7 +57,8 @@ Deadline::Clock::time_point steady_now() {
 }
 
 void end_current_program() {
-    if (current()) current()->end_of_program();
+    static bool ended = false;
+    if (current() && !std::exchange(ended, true)) current()->end_of_program();
 }
 
 // Registered with the first machine, which is created after its host (so after the terminal
@@ -116,6 +117,10 @@ const VideoMemory& screen() {
     return machine().video();
 }
 
+void program_returned() {
+    end_current_program();
+}
+
 Machine& install(std::unique_ptr<Host> host) {
     // The old host gives back what it holds (a terminal's modes) before the new one starts.
     current().reset();
@@ -123,11 +128,13 @@ Machine& install(std::unique_ptr<Host> host) {
     return *current();
 }
 
+std::optional<CellPosition> Machine::pointer() const {
+    if (!mouse_driver_.pointer_shown()) return std::nullopt;
+    return CellPosition{mouse_driver_.pointer_col(), mouse_driver_.pointer_row()};
+}
+
 Machine::ScreenStamp Machine::stamp() const {
-    std::optional<CellPosition> pointer;
-    if (mouse_driver_.pointer_shown())
-        pointer = CellPosition{mouse_driver_.pointer_col(), mouse_driver_.pointer_row()};
-    return ScreenStamp{video_.generation(), pointer};
+    return ScreenStamp{video_.generation(), pointer()};
 }
 
 Machine::ScreenStamp Machine::present_if_changed() {
@@ -200,7 +207,7 @@ void Machine::take_program_output() {
 
 void Machine::end_of_program() {
     take_program_output();
-    host_->program_ended(Frame{video_, stamp().pointer});
+    host_->program_ended(Frame{video_, pointer()});
 }
 
 void Machine::deliver(const InputEvent& event) {

@@ -35,6 +35,8 @@ class Machine {
     TextConsole& text() { return text_; }
     KeyboardBios& keyboard() { return keyboard_; }
     MouseDriver& mouse_driver() { return mouse_driver_; }
+    // Where the mouse driver shows its pointer, if it shows it.
+    std::optional<CellPosition> pointer() const;
     LowMemory& low_memory() { return low_memory_; }
     void set_clock(std::unique_ptr<PcClock> clock) { clock_ = std::move(clock); }
 

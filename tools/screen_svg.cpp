@@ -5,8 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "hosts/terminal/cp437.h"
-#include "hosts/terminal/screen_image.h"
+#include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace tools {
@@ -27,7 +26,7 @@ constexpr std::string_view kFont =
     "font-family=\"'DejaVu Sans Mono', Menlo, Consolas, 'Liberation Mono', monospace\" "
     "font-size=\"17\"";
 constexpr int kBaseline = 16;
-using Screen = decltype(pickwell::console::terminal::ScreenImage::cells);
+using Screen = pickwell::console::VideoMemory::Cells;
 
 int background(const Cell& cell) {
     return cell.attr >> 4 & 0x07;
@@ -133,8 +132,11 @@ void append_texts(std::string& out, const Screen& screen) {
 
 std::string screen_svg(const pickwell::console::VideoMemory& video,
                        std::optional<pickwell::console::CellPosition> pointer) {
-    const Screen screen =
-        pickwell::console::terminal::image_of(pickwell::console::Frame{video, pointer}).cells;
+    Screen screen = video.cells();
+    if ((pointer = pickwell::console::drawn_pointer(pointer))) {
+        Cell& cell = screen[static_cast<std::size_t>(pointer->row * kScreenWidth + pointer->col)];
+        cell = pickwell::console::pointer_look(cell);
+    }
     const std::string width = std::to_string(kScreenWidth * kCellWidth);
     const std::string height = std::to_string(kScreenHeight * kCellHeight);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -12,12 +12,12 @@ void copy_frame(const Frame& frame, ScreenImage& image) {
     image.cells = frame.video.cells();
     image.cursor = {frame.video.cursor_col(), frame.video.cursor_row()};
     image.cursor_style = style_of(frame.video.cursor_shape());
-    if (frame.pointer) draw_pointer(*frame.pointer, image);
+    draw_pointer(frame.pointer, image);
 }
 
-void draw_pointer(CellPosition at, ScreenImage& image) {
-    if (at.col >= 0 && at.col < kScreenWidth && at.row >= 0 && at.row < kScreenHeight)
-        image.at(at.col, at.row).attr ^= kPointerMask;
+void draw_pointer(std::optional<CellPosition> at, ScreenImage& image) {
+    if ((at = drawn_pointer(at)))
+        image.at(at->col, at->row) = pointer_look(image.at(at->col, at->row));
 }
 
 }  // namespace pickwell::console::terminal

@@ -20,15 +20,10 @@ struct ScreenImage {
     friend bool operator==(const ScreenImage&, const ScreenImage&) = default;
 };
 
-// The pointer is the DOS text pointer: the cell under it keeps its character and shows its
-// attribute with every colour bit inverted (XOR 77h). A pointer outside the screen (a program
-// may widen the driver's range) is not drawn.
-inline constexpr std::uint8_t kPointerMask = 0x77;
-
 ScreenImage image_of(const Frame& frame);
 // The same into an image that exists already, which saves clearing a new one.
 void copy_frame(const Frame& frame, ScreenImage& image);
-// Inverts the cell under a pointer at `at`, if it lies on the screen.
-void draw_pointer(CellPosition at, ScreenImage& image);
+// Draws the pointer into the image where the PC draws it (drawn_pointer, pointer_look).
+void draw_pointer(std::optional<CellPosition> at, ScreenImage& image);
 
 }  // namespace pickwell::console::terminal

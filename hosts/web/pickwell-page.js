@@ -15,7 +15,6 @@ function pickwellModule(canvas, statusLine) {
         [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255],
         [255, 85, 85], [255, 85, 255], [255, 255, 85], [255, 255, 255],
     ];
-    const pointerMask = 0x77;  // the driver's pointer inverts the colours of its cell
     const blinkTickMs = 229;   // the cursor turns on or off each tick, blinking text every other
 
     const context = canvas.getContext('2d');
@@ -45,7 +44,7 @@ function pickwellModule(canvas, statusLine) {
         const i = (row * PICKWELL_COLUMNS + col) * 2;
         const ch = cells[i];
         let attr = cells[i + 1];
-        if (mouseSeen && pointer && pointer.col === col && pointer.row === row) attr ^= pointerMask;
+        if (mouseSeen && pointer && pointer.col === col && pointer.row === row) attr = pointer.attr;
         const background = palette[(attr >> 4) & 7];
         const foreground = palette[attr & 15];
         const textHidden = (attr & 0x80) !== 0 && (blinkPhase & 2) !== 0;
@@ -185,10 +184,12 @@ function pickwellModule(canvas, statusLine) {
         start(codePoints) {
             glyphs = Array.from(codePoints, c => String.fromCodePoint(c));
         },
-        present(view, cursorCol, cursorRow, cursorStart, cursorEnd, pointerCol, pointerRow) {
+        // The pointer comes with the attribute that its cell shows (the PC's pointer look).
+        present(view, cursorCol, cursorRow, cursorStart, cursorEnd, pointerCol, pointerRow,
+                pointerAttr) {
             cells.set(view);
             cursor = {col: cursorCol, row: cursorRow, start: cursorStart, end: cursorEnd};
-            pointer = pointerCol < 0 ? null : {col: pointerCol, row: pointerRow};
+            pointer = pointerCol < 0 ? null : {col: pointerCol, row: pointerRow, attr: pointerAttr};
             scheduleBlink();
             draw();
         },

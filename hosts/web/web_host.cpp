@@ -7,20 +7,22 @@
 #include <chrono>
 #include <cstdint>
 
+#include <pickwell/host.h>
+
 #include "text/cp437.h"
-#include "console/machine.h"
 
 // The page's side (Module.pickwell, from hosts/web/pickwell-page.js).
 
 EM_JS(void, pickwell_page_start, (const std::uint32_t* glyphs),
       { Module.pickwell.start(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256)); });
 
+// The pointer comes as its cell and the attribute it shows there (pointer_look).
 EM_JS(void, pickwell_page_present,
       (const std::uint8_t* cells, int cursor_col, int cursor_row, int cursor_start, int cursor_end,
-       int pointer_col, int pointer_row),
+       int pointer_col, int pointer_row, int pointer_attr),
       {
           Module.pickwell.present(HEAPU8.subarray(cells, cells + 4000), cursor_col, cursor_row,
-                                  cursor_start, cursor_end, pointer_col, pointer_row);
+                                  cursor_start, cursor_end, pointer_col, pointer_row, pointer_attr);
       });
 
 // Writes the page's oldest event, if any: a key (kind 1: down, code, key), a mouse event (kind
@@ -77,10 +79,11 @@ void WebHost::present(const Frame& frame) {
     static_assert(sizeof(Cell) == 2);
     const VideoMemory& video = frame.video;
     const CursorShape shape = video.cursor_shape();
+    const std::optional<CellPosition> pointer = drawn_pointer(frame.pointer);
     pickwell_page_present(reinterpret_cast<const std::uint8_t*>(video.cells().data()),
                           video.cursor_col(), video.cursor_row(), shape.start, shape.end,
-                          frame.pointer ? frame.pointer->col : -1,
-                          frame.pointer ? frame.pointer->row : -1);
+                          pointer ? pointer->col : -1, pointer ? pointer->row : -1,
+                          pointer ? pointer_look(video.at(pointer->col, pointer->row)).attr : 0);
 }
 
 bool WebHost::take_page_event() {
@@ -131,16 +134,14 @@ void WebHost::beep() {
     pickwell_page_beep();
 }
 
+// What the program left on the screen, which no input query will present any more.
+void WebHost::program_ended(const Frame& last_screen) {
+    present(last_screen);
+}
+
 }  // namespace pickwell::console::web
 
-// Called by the page once the program's main has returned: shows what the program left on the
-// screen, which no input query will present any more.
+// Called by the page once the program's main has returned.
 extern "C" EMSCRIPTEN_KEEPALIVE void pickwell_web_main_returned() {
-    namespace console = pickwell::console;
-    console::Machine& pc = console::machine();
-    const console::MouseDriver& driver = pc.mouse_driver();
-    std::optional<console::CellPosition> pointer;
-    if (driver.pointer_shown())
-        pointer = console::CellPosition{driver.pointer_col(), driver.pointer_row()};
-    pc.host().present(console::Frame{pc.video(), pointer});
+    pickwell::console::program_returned();
 }

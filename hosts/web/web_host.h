@@ -1,6 +1,6 @@
 // The host of programs compiled to WebAssembly: the emulated screen drawn by the page around the
-// program (hosts/web/pickwell-page.js), and the page's keys and mouse as the PC's keyboard and mouse.
-// A query that waits for input suspends the program through Asyncify until the page has an
+// program (hosts/web/pickwell-page.js), and the page's keys and mouse as the PC's keyboard and
+// mouse. A query that waits for input suspends the program through Asyncify until the page has an
 // event, so an idle program takes no time in the page.
 #pragma once
 
@@ -26,6 +26,7 @@ class WebHost : public Host {
     void present(const Frame& frame) override;
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void beep() override;
+    void program_ended(const Frame& last_screen) override;
 
   private:
     // Moves the page's oldest event into events_; false when the page has none.

@@ -25,11 +25,29 @@ struct CellPosition {
 };
 
 // What the screen shows: video memory and, while the mouse driver shows it, the pointer, which
-// a host draws by inverting the attribute of the cell under it.
+// a host draws with pointer_look().
 struct Frame {
     const VideoMemory& video;
     std::optional<CellPosition> pointer;
 };
+
+// The DOS text pointer: the cell under it keeps its character and shows its attribute with every
+// colour bit inverted (XOR 77h), blinking as before. Every host and picture draws it so.
+constexpr Cell pointer_look(Cell under) {
+    return Cell{under.ch, static_cast<std::uint8_t>(under.attr ^ 0x77)};
+}
+
+// Where a pointer at `at` is drawn: nowhere when it lies off the screen, as it may once a program
+// widens the driver's range.
+constexpr std::optional<CellPosition> drawn_pointer(std::optional<CellPosition> at) {
+    if (at && at->col >= 0 && at->col < kScreenWidth && at->row >= 0 && at->row < kScreenHeight)
+        return at;
+    return std::nullopt;
+}
+
+// For hosts whose programs end by returning from main without exit (a page's): ends the running
+// program as exit does, once, so its host is told through Host::program_ended.
+void program_returned();
 
 // How long next_event() may wait for an event to arrive.
 class Deadline {

@@ -155,9 +155,9 @@ void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
         for (int col = 0; col < kScreenWidth; ++col) {
             const Cell& cell = video.at(col, row);
             const bool pointed = pointer == CellPosition{col, row};
-            const std::uint8_t attr = pointed ? cell.attr ^ kPointerMask : cell.attr;
-            const char32_t glyph =
-                utf8 ? pickwell::text::cp437_to_unicode(cell.ch) : static_cast<char32_t>(ascii_stand_in(cell.ch));
+            const std::uint8_t attr = pointed ? pointer_look(cell).attr : cell.attr;
+            const char32_t glyph = utf8 ? pickwell::text::cp437_to_unicode(cell.ch)
+                                        : static_cast<char32_t>(ascii_stand_in(cell.ch));
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
             check(seen.ch == glyph);
             check(glyphs.blank(cell.ch) || seen.fg == ansi_colour(attr & 0x0F));
