@@ -16,7 +16,10 @@ install(TARGETS pickwell pickwell_static
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
     NAMELINK_COMPONENT development)
-install(DIRECTORY include/pickwell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+foreach(layer IN LISTS PICKWELL_PUBLIC_LAYERS)
+  list(TRANSFORM PICKWELL_PUBLIC_HEADERS_${layer} PREPEND include/pickwell/ OUTPUT_VARIABLE headers)
+  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell COMPONENT development)
+endforeach()
 
 install(EXPORT pickwellTargets
   NAMESPACE pickwell::

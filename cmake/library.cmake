@@ -1,5 +1,5 @@
 # The library that users link, made of the layers' objects: libpickwell.so (SONAME
-# libpickwell.so.1, exporting only what the public headers declare) and libpickwell.a.
+# libpickwell.so.MAJOR, exporting only what the public headers declare) and libpickwell.a.
 set(pickwell_objects
   $<TARGET_OBJECTS:pickwell_pc>
   $<TARGET_OBJECTS:pickwell_text>

@@ -1,0 +1,29 @@
+# Every public header, declared once with the layer (target) it belongs to. The install copies
+# these lists; scripts/check-layers reads them (`cmake -P cmake/public_headers.cmake` prints one
+# "LAYER DIR/HEADER" line each) and fails on a header that is in no list or that includes a layer
+# its own may not use.
+set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
+  bios.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
+  cpu_registers.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
+  interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h text_info.h
+  video_memory.h)
+set(PICKWELL_PUBLIC_HEADERS_pickwell_headless headless_host.h)
+set(PICKWELL_PUBLIC_HEADERS_pickwell_terminal terminal_host.h)
+set(PICKWELL_PUBLIC_HEADERS_pickwell_menu
+  classic.h color.h install_host.h keyboard_state.h menu.h menu_bar.h menu_error.h menu_item.h
+  mouse.h pickwell.h popup_menu.h screen.h text.h txmenu.h)
+# The DOS drop-ins, in include/pickwell-dos/; all the others are in include/pickwell/.
+set(PICKWELL_PUBLIC_HEADERS_pickwell_dos bios.h conio.h dos.h)
+
+set(PICKWELL_PUBLIC_LAYERS pickwell_pc pickwell_headless pickwell_terminal pickwell_menu)
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  foreach(layer IN LISTS PICKWELL_PUBLIC_LAYERS)
+    foreach(header IN LISTS PICKWELL_PUBLIC_HEADERS_${layer})
+      message(NOTICE "${layer} include/pickwell/${header}")
+    endforeach()
+  endforeach()
+  foreach(header IN LISTS PICKWELL_PUBLIC_HEADERS_pickwell_dos)
+    message(NOTICE "pickwell_dos include/pickwell-dos/${header}")
+  endforeach()
+endif()
