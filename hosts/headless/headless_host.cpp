@@ -1,9 +1,14 @@
 #include <pickwell/headless_host.h>
 
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
+
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace pickwell::console {
 
@@ -82,6 +87,26 @@ std::vector<InputEvent> text(std::string_view characters) {
         append(events, key ? stroke(key->scan, key->shift) : make_and_break(0, ch));
     }
     return events;
+}
+
+std::vector<InputEvent> utf8_text(std::string_view characters) {
+    std::string cells;
+    while (!characters.empty()) {
+        const pickwell::text::Utf8Decoded decoded = pickwell::text::utf8_decode(characters);
+        if (decoded.length <= 0)
+            throw std::invalid_argument("keys::utf8_text: the text is not valid UTF-8");
+        // Control characters (Enter as \r, Tab, Backspace) are typed as text() types them.
+        const auto byte = decoded.value < 0x20 ? static_cast<std::uint8_t>(decoded.value)
+                                               : pickwell::text::unicode_to_cp437(decoded.value);
+        if (!byte)
+            throw std::invalid_argument(
+                "keys::utf8_text: \"" +
+                std::string(characters.substr(0, static_cast<std::size_t>(decoded.length))) +
+                "\" is not a character of code page 437");
+        cells += static_cast<char>(*byte);
+        characters.remove_prefix(static_cast<std::size_t>(decoded.length));
+    }
+    return text(cells);
 }
 
 std::vector<InputEvent> stroke(std::uint8_t scan, bool shift, bool ctrl, bool alt) {

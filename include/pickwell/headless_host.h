@@ -67,6 +67,10 @@ namespace keys {
 // Each character as its key on the US layout; characters that no key types (code page 437
 // letters such as 130) come as a make and break carrying the character alone.
 std::vector<InputEvent> text(std::string_view characters);
+// UTF-8 `characters` typed one after the other, each as the code page 437 character that the
+// screen shows for it, typed as text() types it. Throws std::invalid_argument for a character
+// that code page 437 does not have, or for malformed UTF-8.
+std::vector<InputEvent> utf8_text(std::string_view characters);
 // A key with a modifier combination, as bios_code() translates it.
 std::vector<InputEvent> stroke(std::uint8_t scan, bool shift = false, bool ctrl = false,
                                bool alt = false);

@@ -11,17 +11,23 @@ namespace pickwell {
 
 /// The reasons for a pickwell::MenuError.
 enum class MenuProblem {
-    no_items,          ///< the menu has no item, or only dividers
-    off_screen,        ///< the menu and its shadow would not fit on the 80x25 screen
-    bad_margin,        ///< the margin is not 0, 1 or 2 columns
-    light_background,  ///< the background or bar colour is not a background colour
-    no_hotkey,         ///< an item has no hotkey and its text no letter or digit to take
-    hotkey_not_shown,  ///< a hotkey is not a character of the screen, or is reserved
+    no_items,  ///< the menu has no item, or only dividers
+    /// the menu and its shadow would not fit on the 80x25 screen, or its corner is no cell of it
+    off_screen,
+    bad_margin,  ///< the margin is not 0, 1 or 2 columns
+    /// the background or bar colour of a menu, or the background given to pickwell::draw_text
+    /// or pickwell::fill_screen, is not a background colour
+    light_background,
+    no_hotkey,  ///< an item has no hotkey and its text no letter or digit to take
+    /// a hotkey is not a character of the screen, is reserved, or does not occur in its
+    /// item's text (where it would be drawn in the hotkey colour)
+    hotkey_not_shown,
     duplicate_hotkey,  ///< two items of one menu have the same hotkey (letter case ignored)
 };
 
 /// Thrown when a menu cannot be built or opened, with a message that names the problem and
-/// the menu or item concerned. A menu never silently stays closed.
+/// the menu or item concerned, and when text is to be drawn on a light background. A menu
+/// never silently stays closed.
 class MenuError : public std::runtime_error {
   public:
     /// An error for `problem`; `what()` gives `message`.

@@ -25,8 +25,9 @@ struct Cell {
 class PopupMenu {
   public:
     /// A menu whose top left corner is `corner`. Throws pickwell::MenuError when it could
-    /// never open: no items, an item without a usable hotkey, two items with one hotkey, a
-    /// light background colour, or too close to the screen's edge.
+    /// never open: no items, an item without a usable hotkey or with one that its text does
+    /// not show, two items with one hotkey, a light background colour, a corner that is no
+    /// cell of the screen, or too close to the screen's edge.
     PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style = {});
     /// Closes nothing: a pop-up is open only during choose().
     ~PopupMenu();
@@ -38,7 +39,8 @@ class PopupMenu {
     /// Opens the menu, waits until the user chooses an item or presses Esc, closes the menu
     /// and then calls the chosen item's action. Returns the index of the chosen item in the
     /// list given to the constructor, or nothing after Esc. A chosen item with a submenu pops
-    /// that up beside it and returns once the submenu has been answered.
+    /// that up beside it and returns once the submenu has been answered. The action may
+    /// destroy the menu or assign a new one to it.
     std::optional<std::size_t> choose();
 
     /// Lets the item at `index` be chosen or not, shown in the inactive colour when not.

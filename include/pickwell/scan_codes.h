@@ -34,6 +34,46 @@ inline constexpr std::uint8_t kDelete = 0x53;
 inline constexpr std::uint8_t kF11 = 0x57;
 inline constexpr std::uint8_t kF12 = 0x58;
 
+// The letter keys, named by the letter they type.
+inline constexpr std::uint8_t kA = 0x1E;
+inline constexpr std::uint8_t kB = 0x30;
+inline constexpr std::uint8_t kC = 0x2E;
+inline constexpr std::uint8_t kD = 0x20;
+inline constexpr std::uint8_t kE = 0x12;
+inline constexpr std::uint8_t kF = 0x21;
+inline constexpr std::uint8_t kG = 0x22;
+inline constexpr std::uint8_t kH = 0x23;
+inline constexpr std::uint8_t kI = 0x17;
+inline constexpr std::uint8_t kJ = 0x24;
+inline constexpr std::uint8_t kK = 0x25;
+inline constexpr std::uint8_t kL = 0x26;
+inline constexpr std::uint8_t kM = 0x32;
+inline constexpr std::uint8_t kN = 0x31;
+inline constexpr std::uint8_t kO = 0x18;
+inline constexpr std::uint8_t kP = 0x19;
+inline constexpr std::uint8_t kQ = 0x10;
+inline constexpr std::uint8_t kR = 0x13;
+inline constexpr std::uint8_t kS = 0x1F;
+inline constexpr std::uint8_t kT = 0x14;
+inline constexpr std::uint8_t kU = 0x16;
+inline constexpr std::uint8_t kV = 0x2F;
+inline constexpr std::uint8_t kW = 0x11;
+inline constexpr std::uint8_t kX = 0x2D;
+inline constexpr std::uint8_t kY = 0x15;
+inline constexpr std::uint8_t kZ = 0x2C;
+
+// The digit keys of the top row: 1 to 9 are 0x02 to 0x0A, 0 is 0x0B.
+inline constexpr std::uint8_t k1 = 0x02;
+inline constexpr std::uint8_t k2 = 0x03;
+inline constexpr std::uint8_t k3 = 0x04;
+inline constexpr std::uint8_t k4 = 0x05;
+inline constexpr std::uint8_t k5 = 0x06;
+inline constexpr std::uint8_t k6 = 0x07;
+inline constexpr std::uint8_t k7 = 0x08;
+inline constexpr std::uint8_t k8 = 0x09;
+inline constexpr std::uint8_t k9 = 0x0A;
+inline constexpr std::uint8_t k0 = 0x0B;
+
 }  // namespace pickwell::console::scan
 
 #pragma GCC visibility pop

@@ -13,12 +13,14 @@
 namespace pickwell {
 
 /// Fills the whole screen with blanks on `background` and puts the cursor in the top left
-/// corner.
+/// corner. Throws pickwell::MenuError when `background` is not a background colour (see
+/// pickwell::is_background_color), as a menu given one does.
 void fill_screen(Color background);
 
 /// Writes UTF-8 `text` from `start` on, converted as pickwell::to_screen_text does, in `text`
 /// colour on `background`; what passes the right edge of the screen is cut off. Returns the
-/// number of cells written.
+/// number of cells written. Throws pickwell::MenuError, and writes nothing, when `background`
+/// is not a background colour: on the PC's screen a light one would make the text blink.
 int draw_text(Cell start, std::string_view text, Color foreground, Color background);
 
 /// The UTF-8 text of `cells` cells from `start` on, as the screen shows them.

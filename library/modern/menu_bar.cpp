@@ -1,5 +1,7 @@
 #include <pickwell/menu_bar.h>
 
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include <pickwell/conio.h>
@@ -10,6 +12,7 @@
 #include <pickwell/mouse.h>
 #include <pickwell/scan_codes.h>
 
+#include "library/modern/bar_screen.h"
 #include "library/modern/menu_panel.h"
 
 namespace pickwell {
@@ -17,8 +20,8 @@ namespace pickwell {
 namespace {
 
 constexpr int kKeyboardVector = 9;
-// What the ALT hook puts in front of the keys to wake the bar; a key may give it too, which
-// the hook's flag tells apart.
+// What the ALT hook puts in front of the keys to wake the bar once ALT has been pressed and
+// released alone; a key may give it too, which the hook's flag tells apart.
 constexpr int kWakeUpByte = 0xFF;
 
 std::vector<MenuItem> titles_of(const std::vector<PullDown>& pulldowns) {
@@ -43,15 +46,26 @@ std::uint8_t scan_of(unsigned char byte) {
     return key ? key->scan : 0;
 }
 
+// Whether an extended key with scan code `scan` is a letter typed with ALT held.
+bool alt_letter(std::uint8_t scan) {
+    for (unsigned char c = 'a'; c <= 'z'; ++c)
+        if (scan_of(c) == scan) return true;
+    return false;
+}
+
 // The bar and its open pull-downs, and what a key or click does to them.
 struct BarState {
     modern::Panel bar;
+    modern::BarScreen bar_screen{bar};
     std::vector<std::unique_ptr<modern::Panel>> pulldowns;
     std::vector<modern::Panel*> open;  // the open pull-downs, innermost last
     bool active = false;
     bool stopping = false;
-    bool alt_seen = false;  // set by the hook for the wake-up byte it puts in front
-    Action chosen_action;   // to run once the event is handled and the hook is gone
+    bool alt_seen = false;   // set by the hook for the wake-up byte it puts in front
+    bool alt_alone = false;  // ALT is down and no key has been typed with it yet
+    Action chosen_action;    // to run once the event is handled and the hook is gone
+    // Expires with the bar, so that run() sees an action or a key handler destroy it.
+    std::shared_ptr<char> alive = std::make_shared<char>();
 
     BarState(const std::vector<PullDown>& list, const BarStyle& style)
         : bar(Cell{1, 1}, titles_of(list), HORZ, bar_look(style), modern::Panel::Placement::exact,
@@ -82,7 +96,7 @@ struct BarState {
 
     void leave() {
         close_above(0);
-        if (bar.is_open()) bar.unhighlight();
+        if (active && bar.is_open()) bar.unhighlight();
         active = false;
     }
 
@@ -142,6 +156,11 @@ struct BarState {
             }
         }
         if (!active) return Key{0, scan};
+        // ALT with a letter that no title takes is the program's, also while the bar is active.
+        if (alt_letter(scan)) {
+            leave();
+            return Key{0, scan};
+        }
         if (open.empty() && scan == console::scan::kDown) {
             open_pulldown(bar.highlighted());
             return std::nullopt;
@@ -180,11 +199,24 @@ struct BarState {
 BarState* waiting = nullptr;
 interrupt_handler chained = nullptr;
 
+// Wakes the waiting bar when ALT is released with no key typed while it was down. The hook runs
+// before the keyboard BIOS takes the event, so the shift state before and after the chained
+// call tells the press and the release of ALT apart, and a key typed with ALT shows as a key
+// that the BIOS put into the empty buffer.
 void alt_hook() {
-    if (waiting != nullptr && !waiting->active && alt_key_held()) {
-        waiting->alt_seen = ungetch(kWakeUpByte) == kWakeUpByte || waiting->alt_seen;
-    }
+    BarState* bar = waiting;
+    const bool held_before = alt_key_held();
+    const bool key_before = kbhit() != 0;
     chained();
+    if (bar == nullptr || bar->active) return;
+    const bool held_after = alt_key_held();
+    if (!held_before && held_after) {
+        bar->alt_alone = true;
+    } else if (held_before && held_after) {
+        if (!key_before && kbhit() != 0) bar->alt_alone = false;
+    } else if (held_before && std::exchange(bar->alt_alone, false)) {
+        bar->alt_seen = ungetch(kWakeUpByte) == kWakeUpByte || bar->alt_seen;
+    }
 }
 
 // Puts the ALT hook in front of the keyboard BIOS while a bar waits for input.
@@ -217,12 +249,12 @@ MenuBar::~MenuBar() {
 }
 
 void MenuBar::show() {
-    impl_->bar.open();
+    if (!impl_->active) impl_->bar_screen.show();
 }
 
 void MenuBar::hide() {
     impl_->leave();
-    impl_->bar.close();
+    impl_->bar_screen.hide();
 }
 
 std::optional<Key> MenuBar::handle_next() {
@@ -241,18 +273,27 @@ std::optional<Key> MenuBar::handle_next() {
             }
         }
     }
-    // The action may read keys itself, e.g. through a pop-up, without the bar's hook.
+    // The action may read keys itself, e.g. through a pop-up, without the bar's hook; it may
+    // redraw the screen, the bar's row included, and it may destroy the bar.
     const Action action = std::move(impl_->chosen_action);
     impl_->chosen_action = nullptr;
-    if (action) action();
+    if (action) {
+        const std::weak_ptr<char> alive = impl_->alive;
+        action();
+        if (!alive.expired()) show();
+    }
     return unused;
 }
 
 void MenuBar::run(const std::function<void(Key)>& unused_key) {
+    // An action or `unused_key` may destroy the bar, and this object with it.
+    const std::weak_ptr<char> alive = impl_->alive;
     impl_->stopping = false;
-    while (!impl_->stopping) {
+    for (;;) {
         const std::optional<Key> key = handle_next();
+        if (alive.expired()) return;
         if (key && unused_key) unused_key(*key);
+        if (alive.expired() || impl_->stopping) return;
     }
 }
 
@@ -272,7 +313,7 @@ void MenuBar::enable(const std::vector<std::size_t>& path, bool enabled) {
     if (path.size() < 2) throw std::out_of_range("an item's path names a pull-down and an item");
     modern::Panel* panel = impl_->pulldowns.at(path[0]).get();
     for (std::size_t level = 1; level + 1 < path.size(); ++level) {
-        panel = panel->submenu(path[level]);
+        panel = panel->submenu(path[level]);  // throws for an index past the menu's items
         if (panel == nullptr) throw std::out_of_range("an item on the path has no submenu");
     }
     panel->enable(path.back(), enabled);

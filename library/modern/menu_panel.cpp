@@ -8,8 +8,8 @@
 #include <pickwell/menu_error.h>
 #include <pickwell/text.h>
 
-#include "text/cp437.h"
 #include "library/menu_geometry.h"
+#include "text/cp437.h"
 
 namespace pickwell::modern {
 
@@ -58,7 +58,9 @@ unsigned char hotkey_byte(const MenuItem& it, const std::string& cells, Orientat
     for (const char c : cells)
         if (folded(static_cast<unsigned char>(c)) == folded(*byte))
             return static_cast<unsigned char>(c);
-    return *byte;
+    throw MenuError(MenuProblem::hotkey_not_shown,
+                    "the hotkey '" + from_screen_text(std::string(1, static_cast<char>(*byte))) +
+                        "'" + where + " does not occur in its text, so it could not be shown");
 }
 
 void check_colors(const ColorScheme& colors, const std::string& menu_name) {
@@ -85,6 +87,21 @@ void check_items_and_style(const std::vector<MenuItem>& items, const MenuStyle& 
                                                      std::to_string(style.margin) +
                                                      "; it must be 0, 1 or 2 columns");
     check_colors(style.colors, name);
+}
+
+// Throws unless the corner is a cell of the screen: a menu's size is worked out from it, which
+// must not overflow.
+void check_corner(Cell corner, const std::string& name) {
+    text_info screen{};
+    gettextinfo(&screen);
+    if (corner.column >= 1 && corner.column <= screen.screenwidth && corner.row >= 1 &&
+        corner.row <= screen.screenheight)
+        return;
+    throw MenuError(MenuProblem::off_screen, name + " at column " + std::to_string(corner.column) +
+                                                 ", row " + std::to_string(corner.row) +
+                                                 " does not begin on the " +
+                                                 std::to_string(screen.screenwidth) + "x" +
+                                                 std::to_string(screen.screenheight) + " screen");
 }
 
 // Moves a laid-out menu left and up as far as it takes for it and its shadow to fit.
@@ -115,6 +132,7 @@ void check_fits(const txmenu& m, const std::string& name) {
 Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orientation,
              const MenuStyle& style, Placement placement, const std::string& name)
     : items_(items) {
+    check_corner(corner, name);
     check_items_and_style(items_, style, name);
     build_table(orientation, name);
     menu_ = std::make_unique<txmenu>(corner.column, corner.row, static_cast<int>(table_.size()),

@@ -30,8 +30,9 @@ class Panel {
     const txmenu& engine() const { return *menu_; }
     const MenuItem& item(std::size_t k) const { return items_[k]; }
     std::size_t size() const { return items_.size(); }
-    // The panel of item k's submenu; null when it has none.
-    Panel* submenu(std::size_t k) { return submenus_[k].get(); }
+    // The panel of item k's submenu; null when it has none. Throws std::out_of_range when there
+    // is no item k.
+    Panel* submenu(std::size_t k) { return submenus_.at(k).get(); }
 
     // Makes Left and Right end a key's selection here and in every submenu.
     void report_arrows();

@@ -46,8 +46,12 @@ std::optional<std::size_t> PopupMenu::choose() {
     const MenuItem* chosen = choose_in(panel);
     panel.close();
     if (chosen == nullptr) return std::nullopt;
-    if (chosen->action) chosen->action();
-    return panel.highlighted();
+    // The action may destroy or rebuild this menu, its own item with it: it runs from a copy,
+    // and nothing of the menu is touched once it has begun.
+    const std::size_t index = panel.highlighted();
+    const Action action = chosen->action;
+    if (action) action();
+    return index;
 }
 
 void PopupMenu::enable(std::size_t index, bool enabled) {

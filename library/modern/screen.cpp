@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <pickwell/conio.h>
+#include <pickwell/menu_error.h>
 #include <pickwell/text.h>
 
 namespace pickwell {
@@ -25,9 +26,29 @@ int cells_on_row(Cell start, int wanted) {
     return std::max(0, std::min(wanted, screen.screenwidth - start.column + 1));
 }
 
+const char* name_of(Color c) {
+    constexpr const char* kNames[] = {
+        "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+        "brown",     "light_gray",    "dark_gray", "light_blue", "light_green", "light_cyan",
+        "light_red", "light_magenta", "yellow",    "white",
+    };
+    return kNames[number(c) & 15];
+}
+
+// The screen's attribute byte gives a background only 3 bits: a light one would set the blink
+// bit instead, so it is refused, as a menu's is.
+void check_background(Color background, const char* where) {
+    if (is_background_color(background)) return;
+    throw MenuError(MenuProblem::light_background,
+                    std::string(where) + ": Color::" + name_of(background) +
+                        " is not a background colour; those are the first eight (black to "
+                        "light_gray)");
+}
+
 }  // namespace
 
 void fill_screen(Color background) {
+    check_background(background, "fill_screen");
     text_info screen{};
     gettextinfo(&screen);
     window(1, 1, screen.screenwidth, screen.screenheight);
@@ -36,6 +57,7 @@ void fill_screen(Color background) {
 }
 
 int draw_text(Cell start, std::string_view text, Color foreground, Color background) {
+    check_background(background, "draw_text");
     const std::string cells = to_screen_text(text);
     const int count = cells_on_row(start, static_cast<int>(cells.size()));
     if (count == 0) return 0;

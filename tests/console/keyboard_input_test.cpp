@@ -1,10 +1,13 @@
 // kbhit, getch and ungetch over the keyboard BIOS's type-ahead buffer.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pickwell/conio.h>
+#include <pickwell/keyboard_layout.h>
 
 #include "tests/console/console_fixture.h"
 
@@ -48,8 +51,36 @@ INSTANTIATE_TEST_SUITE_P(
                       GetchCase{"ctrl_2", keys::stroke(0x03, false, true), {0, 0x03}},
                       GetchCase{"cp437_130", keys::text("\x82"), {130}},
                       GetchCase{"cp437_224", keys::text("\xE0"), {224}},
-                      GetchCase{"two_keys_in_order", keys::text("q!"), {'q', '!'}}),
+                      GetchCase{"two_keys_in_order", keys::text("q!"), {'q', '!'}},
+                      GetchCase{"ctrl_s_by_name", keys::stroke(scan::kS, false, true), {0x13}},
+                      GetchCase{
+                          "alt_0_by_name", keys::stroke(scan::k0, false, false, true), {0, 0x81}},
+                      GetchCase{"utf8_text", keys::utf8_text("Ça\r"), {128, 'a', 13}},
+                      GetchCase{"utf8_text_box_glyph", keys::utf8_text("│"), {179}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NamedKeys, EachLetterAndDigitNameIsTheKeyThatTypesIt) {
+    const std::pair<char, std::uint8_t> named[] = {
+        {'a', scan::kA}, {'b', scan::kB}, {'c', scan::kC}, {'d', scan::kD}, {'e', scan::kE},
+        {'f', scan::kF}, {'g', scan::kG}, {'h', scan::kH}, {'i', scan::kI}, {'j', scan::kJ},
+        {'k', scan::kK}, {'l', scan::kL}, {'m', scan::kM}, {'n', scan::kN}, {'o', scan::kO},
+        {'p', scan::kP}, {'q', scan::kQ}, {'r', scan::kR}, {'s', scan::kS}, {'t', scan::kT},
+        {'u', scan::kU}, {'v', scan::kV}, {'w', scan::kW}, {'x', scan::kX}, {'y', scan::kY},
+        {'z', scan::kZ}, {'0', scan::k0}, {'1', scan::k1}, {'2', scan::k2}, {'3', scan::k3},
+        {'4', scan::k4}, {'5', scan::k5}, {'6', scan::k6}, {'7', scan::k7}, {'8', scan::k8},
+        {'9', scan::k9}};
+    for (const auto& [c, key] : named) {
+        const auto position = pickwell::console::key_for_ascii(static_cast<std::uint8_t>(c));
+        ASSERT_TRUE(position.has_value()) << c;
+        EXPECT_EQ(position->scan, key) << c;
+    }
+}
+
+TEST(Utf8Text, RefusesWhatCodePage437CannotTypeAndMalformedText) {
+    EXPECT_THROW(keys::utf8_text("5 €"), std::invalid_argument);
+    EXPECT_THROW(keys::utf8_text("\xC3"), std::invalid_argument);
+    EXPECT_EQ(keys::utf8_text("ab"), keys::text("ab"));
+}
 
 TEST_F(KeyboardInputTest, KbhitReportsAWaitingKeyWithoutTakingIt) {
     EXPECT_FALSE(kbhit());

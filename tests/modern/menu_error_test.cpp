@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -78,6 +79,31 @@ INSTANTIATE_TEST_SUITE_P(
                       pickwell::PopupMenu({10, 5}, {{"Apple"}}, light_bar());
                   },
                   MenuProblem::light_background, "bar colour"},
+        ErrorCase{"corner_at_int_max",
+                  [] {
+                      pickwell::PopupMenu({INT_MAX, INT_MAX}, {{"Apple"}});
+                  },
+                  MenuProblem::off_screen, "column 2147483647, row 2147483647"},
+        ErrorCase{"corner_at_int_min",
+                  [] {
+                      pickwell::PopupMenu({INT_MIN, 3}, {{"Apple"}});
+                  },
+                  MenuProblem::off_screen, "column -2147483648, row 3"},
+        ErrorCase{"corner_left_of_the_screen",
+                  [] {
+                      pickwell::PopupMenu({0, 3}, {{"Apple"}});
+                  },
+                  MenuProblem::off_screen, "column 0, row 3"},
+        ErrorCase{"hotkey_not_in_text",
+                  [] {
+                      pickwell::PopupMenu({10, 5}, {{"Open", 'Q'}});
+                  },
+                  MenuProblem::hotkey_not_shown, "'Q' of item \"Open\""},
+        ErrorCase{"title_hotkey_not_in_title",
+                  [] {
+                      pickwell::MenuBar({{"File", U'x', {{"Open"}}}});
+                  },
+                  MenuProblem::hotkey_not_shown, "does not occur in its text"},
         ErrorCase{"margin",
                   [] {
                       pickwell::PopupMenu({10, 5}, {{"Apple"}}, wide_margin());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "tests/library/fixture.h"
@@ -90,6 +91,26 @@ TEST_F(PopupTest, ASubmenuOpensBesideItsItemAndEscReturnsToTheMenu) {
     script(join({keys::enter(), keys::enter()}));
     EXPECT_EQ(menu.choose(), 0u);
     EXPECT_EQ(chosen_fig, 1);
+}
+
+TEST_F(PopupTest, AnActionMayRebuildThePopupThatRunsIt) {
+    std::optional<pickwell::PopupMenu> menu;
+    int rebuilt = 0;
+    const auto build = [&](const char* name) {
+        return pickwell::PopupMenu({10, 5}, {{name, 0, [&] {
+                                                  ++rebuilt;
+                                                  *menu = pickwell::PopupMenu({20, 5}, {{"Next"}});
+                                              }}});
+    };
+    menu.emplace(build("First"));
+    script(keys::enter());
+    EXPECT_EQ(menu->choose(), 0u);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(menu->width(), 10);  // " Next " in a margin of 2
+    menu.emplace(pickwell::PopupMenu({10, 5}, {{"Gone", 0, [&] { menu.reset(); }}}));
+    script(keys::enter());
+    EXPECT_EQ(menu->choose(), 0u);
+    EXPECT_FALSE(menu.has_value());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <pickwell/menu_error.h>
 #include <pickwell/screen.h>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,20 @@ TEST_F(ScreenTest, FillScreenBlanksEveryCell) {
     pickwell::fill_screen(pickwell::Color::cyan);
     EXPECT_EQ(library_tests::text_at(1, 1, 3), "   ");
     EXPECT_EQ(library_tests::attr_at(80, 25) >> 4, 3);
+}
+
+// One rule for the screen and the menus: a light colour is no background colour.
+TEST_F(ScreenTest, ALightBackgroundIsRefusedAsMenusRefuseIt) {
+    const auto before = library_tests::screen();
+    try {
+        pickwell::draw_text({1, 1}, "x", pickwell::Color::white, pickwell::Color::light_blue);
+        ADD_FAILURE() << "draw_text took a light background";
+    } catch (const pickwell::MenuError& e) {
+        EXPECT_EQ(e.problem(), pickwell::MenuProblem::light_background);
+        EXPECT_NE(std::string(e.what()).find("light_blue"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(pickwell::fill_screen(pickwell::Color::yellow), pickwell::MenuError);
+    EXPECT_EQ(library_tests::screen(), before);
 }
 
 }  // namespace

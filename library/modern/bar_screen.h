@@ -1,0 +1,35 @@
+// The menu bar's cells on the screen. The bar casts no shadow, so only the cells it covers are
+// saved and put back; and since a program may draw over a shown bar (an action that redraws the
+// whole screen), what it drew there is the text under the bar from then on. Internal to the
+// library.
+#pragma once
+
+#include <vector>
+
+#include "library/modern/menu_panel.h"
+
+namespace pickwell::modern {
+
+class BarScreen {
+  public:
+    explicit BarScreen(Panel& bar) : bar_(bar) {}
+    BarScreen(const BarScreen&) = delete;
+    BarScreen& operator=(const BarScreen&) = delete;
+
+    // Draws the bar (not highlighted), saving the cells it covers. On a shown bar, the cells
+    // that the program drew over it since are taken as the text under it before it is drawn
+    // again; a bar that nobody drew over stays as it is.
+    void show();
+    // Takes the bar away: each cell it covers shows what the program last drew there, and every
+    // other cell stays as it is.
+    void hide();
+
+  private:
+    // Closes the bar's menu as hide() describes.
+    void take_away();
+
+    Panel& bar_;
+    std::vector<char> drawn_;  // the bar's cells as it drew them, characters and attributes
+};
+
+}  // namespace pickwell::modern
