@@ -1,5 +1,6 @@
-// A host without a terminal, for tests and for pictures: input comes from a script of events and
-// checkpoints, and the screen is read straight from video memory.
+/// @file
+/// A host without a terminal, for tests and for pictures: input comes from a script of events and
+/// checkpoints, and the screen is read straight from video memory.
 #pragma once
 
 #include <deque>
@@ -15,43 +16,53 @@
 
 namespace pickwell::console {
 
-// Thrown when the program waits for input and the script has nothing left to give: a test that
-// would otherwise hang fails with this message.
+/// Thrown when the program waits for input and the script has nothing left to give: a test that
+/// would otherwise hang fails with this message.
 class ScriptExhausted : public std::runtime_error {
   public:
     ScriptExhausted()
         : std::runtime_error("the script ran out while the program waits for input") {}
 };
 
+/// A host whose input is a script, for tests: key and mouse events handed out one per input
+/// query of the program, and checkpoints that run when the program waits for input. Install it
+/// with pickwell::install_host() before the first menu is used.
 class HeadlessHost : public Host {
   public:
+    /// A check of the screen or of the program's state, run when the program waits.
     using Checkpoint = std::function<void()>;
-    // Called when the program waits and the script is empty; it may add more steps.
+    /// Called when the program waits and the script is empty; it may add more steps.
     using IdleHandler = std::function<void(HeadlessHost&)>;
 
+    /// A host with a mouse (the INT 33h driver installed) or without one.
     explicit HeadlessHost(bool mouse = true) : mouse_(mouse) {}
 
-    // Events are handed out one per input query, in order, as soon as the program asks.
+    /// Events are handed out one per input query, in order, as soon as the program asks.
     HeadlessHost& push(const InputEvent& event);
+    /// Adds the events, in order, as push(const InputEvent&) does.
     HeadlessHost& push(const std::vector<InputEvent>& events);
-    // Runs once the program has taken every event before it and waits for more.
+    /// Runs once the program has taken every event before it and waits for more.
     HeadlessHost& checkpoint(Checkpoint check);
+    /// Sets the idle handler.
     void on_idle(IdleHandler handler) { on_idle_ = std::move(handler); }
+    /// Whether an idle handler is set.
     bool has_idle_handler() const { return static_cast<bool>(on_idle_); }
 
+    /// Whether every step of the script has been taken.
     bool script_empty() const { return steps_.empty(); }
-    // Whether nothing is left that the program was meant to see: no checkpoint, no key press and
-    // no mouse event with a button held (the releases that end the last strokes may remain).
+    /// Whether nothing is left that the program was meant to see: no checkpoint, no key press and
+    /// no mouse event with a button held (the releases that end the last strokes may remain).
     bool script_finished() const;
-    int frames() const { return frames_; }
-    int beeps() const { return beeps_; }
+    int frames() const { return frames_; }  ///< how many frames were presented
+    int beeps() const { return beeps_; }    ///< how many times the bell sounded
 
     bool has_mouse() const override { return mouse_; }
     void present(const Frame&) override { ++frames_; }
-    // Hands out the next event; a query that may wait runs the checkpoints before it, then the
-    // idle handler when the script is empty. When nothing is left, a bounded wait sleeps until
-    // its deadline and an unbounded one throws ScriptExhausted.
+    /// Hands out the next event; a query that may wait runs the checkpoints before it, then the
+    /// idle handler when the script is empty. When nothing is left, a bounded wait sleeps until
+    /// its deadline and an unbounded one throws ScriptExhausted.
     std::optional<InputEvent> next_event(Deadline deadline) override;
+    /// Counts the bell.
     void beep() override { ++beeps_; }
 
   private:
@@ -62,35 +73,35 @@ class HeadlessHost : public Host {
     int beeps_ = 0;
 };
 
-// Key strokes as the keyboard sends them (each a make and a break) for scripts.
+/// Key strokes as the keyboard sends them (each a make and a break) for scripts.
 namespace keys {
-// Each character as its key on the US layout; characters that no key types (code page 437
-// letters such as 130) come as a make and break carrying the character alone.
+/// Each character as its key on the US layout; characters that no key types (code page 437
+/// letters such as 130) come as a make and break carrying the character alone.
 std::vector<InputEvent> text(std::string_view characters);
-// UTF-8 `characters` typed one after the other, each as the code page 437 character that the
-// screen shows for it, typed as text() types it. Throws std::invalid_argument for a character
-// that code page 437 does not have, or for malformed UTF-8.
+/// UTF-8 `characters` typed one after the other, each as the code page 437 character that the
+/// screen shows for it, typed as text() types it. Throws std::invalid_argument for a character
+/// that code page 437 does not have, or for malformed UTF-8.
 std::vector<InputEvent> utf8_text(std::string_view characters);
-// A key with a modifier combination, as bios_code() translates it.
+/// A key with a modifier combination, as bios_code() translates it.
 std::vector<InputEvent> stroke(std::uint8_t scan, bool shift = false, bool ctrl = false,
                                bool alt = false);
-std::vector<InputEvent> enter();
-std::vector<InputEvent> esc();
-std::vector<InputEvent> up();
-std::vector<InputEvent> down();
-std::vector<InputEvent> left();
-std::vector<InputEvent> right();
-// ALT pressed and released alone; `repeats` auto-repeated makes while it is held.
+std::vector<InputEvent> enter();  ///< the Enter key
+std::vector<InputEvent> esc();    ///< the Esc key
+std::vector<InputEvent> up();     ///< the Up arrow
+std::vector<InputEvent> down();   ///< the Down arrow
+std::vector<InputEvent> left();   ///< the Left arrow
+std::vector<InputEvent> right();  ///< the Right arrow
+/// ALT pressed and released alone; `repeats` auto-repeated makes while it is held.
 std::vector<InputEvent> alt_tap(int repeats = 0);
-// `c` typed while ALT is held: ALT make, the key, ALT break.
+/// `c` typed while ALT is held: ALT make, the key, ALT break.
 std::vector<InputEvent> alt_with(char c);
 }  // namespace keys
 
-// Mouse events at a text cell (1-based column and row), for scripts.
+/// Mouse events at a text cell (1-based column and row), for scripts.
 namespace clicks {
-// A press and release of `button` (0 left, 1 right) at the cell.
+/// A press and release of `button` (0 left, 1 right) at the cell.
 std::vector<InputEvent> at(int col, int row, int button = 0);
-// The pointer moved to the cell with no button held.
+/// The pointer moved to the cell with no button held.
 InputEvent move_to(int col, int row);
 }  // namespace clicks
 

@@ -35,7 +35,7 @@ struct BarStyle {
     MenuStyle pulldowns = {};
 };
 
-/// A key that the bar read while it was not active and left to the program.
+/// A key that the bar read and left to the program.
 struct Key {
     /// The character, or 0 for an extended key (a function key, an arrow, ALT with a key).
     std::uint8_t character = 0;
@@ -46,14 +46,15 @@ struct Key {
 /// A menu bar on row 1 whose titles open pull-downs, and deeper pull-downs from items with a
 /// submenu: a dialogue of open menus, the innermost of which takes the keys.
 ///
-/// The bar becomes active with ALT pressed and released alone (where the terminal reports
-/// it), with F10, with ALT and a title's hotkey (which opens that pull-down at once), or with a
-/// left click on a title. While it is active: a hotkey or Enter chooses in the innermost menu,
-/// Up and Down move in a pull-down and Down opens the highlighted title's; Left and Right move
-/// along the bar, also from an open pull-down to its neighbour's; Esc closes the innermost
-/// pull-down or leaves the bar; F10 leaves the bar. A left click chooses any item on the bar or
-/// in an open pull-down, closing what lies above it; a click elsewhere closes every pull-down.
-/// Choosing an item closes every pull-down, leaves the bar and calls the item's action.
+/// The bar becomes active with ALT pressed and released with no other key (where the terminal
+/// reports ALT alone), with F10, with ALT and a title's hotkey (which opens that pull-down at
+/// once), or with a left click on a title. ALT with any other letter is the program's key.
+/// While it is active: a hotkey or Enter chooses in the innermost menu, Up and Down move in a
+/// pull-down and Down opens the highlighted title's; Left and Right move along the bar, also
+/// from an open pull-down to its neighbour's; Esc closes the innermost pull-down or leaves the
+/// bar; F10 leaves the bar. A left click chooses any item on the bar or in an open pull-down,
+/// closing what lies above it; a click elsewhere closes every pull-down. Choosing an item
+/// closes every pull-down, leaves the bar and calls the item's action.
 class MenuBar {
   public:
     /// A bar with the titles in order from the left. Throws pickwell::MenuError when any of
@@ -63,16 +64,22 @@ class MenuBar {
     MenuBar(const MenuBar&) = delete;
     MenuBar& operator=(const MenuBar&) = delete;
 
-    /// Draws the bar on row 1, saving what was there.
+    /// Draws the bar on row 1, saving the cells it covers. On a shown bar that the program has
+    /// drawn over (say by filling the screen), what it drew there becomes the text under the
+    /// bar, and the bar is drawn again; handle_next() does this too, before it waits and after
+    /// an action.
     void show();
-    /// Closes every pull-down and takes the bar away, putting back what was under it.
+    /// Closes every pull-down and takes the bar away: each cell it covers shows again what
+    /// the program last drew there, and no other cell changes. The destructor does the same.
     void hide();
 
     /// Waits for one key or left click and acts on it as the class describes. Returns the key
-    /// when the bar was not active and did not take it; nothing otherwise.
+    /// when the bar did not take it: any key while the bar is not active, and ALT with a
+    /// letter that no title takes (which also leaves an active bar); nothing otherwise.
     std::optional<Key> handle_next();
     /// Shows the bar and calls handle_next() until an action calls stop(); keys that the bar
-    /// leaves go to `unused_key` when it is given.
+    /// leaves go to `unused_key` when it is given. An action or `unused_key` may destroy the
+    /// bar, which ends run() too.
     void run(const std::function<void(Key)>& unused_key = {});
     /// Makes run() return once the present event has been handled.
     void stop();

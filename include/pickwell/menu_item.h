@@ -22,8 +22,9 @@ struct MenuItem {
     /// UTF-8; shown with one blank on either side.
     std::string text;
     /// The key that chooses the item, and whose first occurrence in `text` is drawn in the
-    /// hotkey colour; letters match either case. 0 takes the first ASCII letter or digit of
-    /// `text`.
+    /// hotkey colour; letters match either case. It must occur in `text`, so that the user
+    /// sees it (a menu throws pickwell::MenuError otherwise). 0 takes the first ASCII letter
+    /// or digit of `text`.
     char32_t hotkey = 0;
     /// Called when the item is chosen, after the menus have closed. May be empty.
     Action action = {};
