@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/library/fixture.h"
 
 namespace {
@@ -26,6 +28,12 @@ TEST_F(ScreenTest, TextPastTheRightEdgeIsCutOff) {
     EXPECT_EQ(pickwell::screen_text({78, 1}, 10), "abc");
     EXPECT_EQ(pickwell::draw_text({1, 26}, "below", pickwell::Color::white, pickwell::Color::black),
               0);
+    for (const pickwell::Cell far_away : {pickwell::Cell{INT_MAX, INT_MAX},
+                                          pickwell::Cell{INT_MIN, 1}, pickwell::Cell{1, INT_MIN}}) {
+        EXPECT_EQ(
+            pickwell::draw_text(far_away, "x", pickwell::Color::white, pickwell::Color::black), 0);
+        EXPECT_EQ(pickwell::screen_text(far_away, INT_MAX), "");
+    }
 }
 
 TEST_F(ScreenTest, FillScreenBlanksEveryCell) {
