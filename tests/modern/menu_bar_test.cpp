@@ -81,6 +81,7 @@ TEST_P(ActivationTest, WakesTheBar) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ActivationTest,
     testing::Values(Activation{"alt_alone", keys::alt_tap(), 0},
+                    Activation{"alt_alone_held_while_it_repeats", keys::alt_tap(3), 0},
                     Activation{"f10", keys::stroke(pickwell::console::scan::kF10), 0},
                     Activation{"alt_with_letter", keys::alt_with('e'), 1},
                     Activation{"click_on_title", clicks::at(9, 1), 1}),
