@@ -1,5 +1,8 @@
 #include "library/menu_geometry.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <pickwell/conio.h>
 
 namespace pickwell {
@@ -21,6 +24,11 @@ std::size_t cells(const Rect& r) {
            static_cast<std::size_t>(r.bottom - r.top + 1);
 }
 
+int clamped(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 Rect item_area(const menu& m) {
     const int w = m.outerwidth;
     if (w == 0) return {m.left, m.top, m.right, m.bottom};
@@ -38,9 +46,10 @@ Rect shadow_area(const menu& m) {
 bool saved_area_fits(const menu& m) {
     text_info screen{};
     gettextinfo(&screen);
-    const Rect saved = saved_area(m);
-    return saved.left >= 1 && saved.top >= 1 && m.right >= m.left && m.bottom >= m.top &&
-           saved.right <= screen.screenwidth && saved.bottom <= screen.screenheight;
+    // The shadow band's far edges, two columns and one row past the menu's, may lie beyond
+    // the range of int for a menu that was put far off the screen.
+    return m.left >= 1 && m.top >= 1 && m.right >= m.left && m.bottom >= m.top &&
+           m.right <= screen.screenwidth - 2 && m.bottom <= screen.screenheight - 1;
 }
 
 Rect pointer_area(const menu& m) {

@@ -16,6 +16,10 @@ struct Rect {
 
 std::size_t cells(const Rect& r);
 
+// `value` held to the range of int: a menu's far edges are worked out from its corner, which a
+// program may put anywhere, and such a menu only has to fail saved_area_fits().
+int clamped(long long value);
+
 // The rectangle inside the frame, or the whole menu when it has no outer width: the console
 // window in which the items are written.
 Rect item_area(const menu& m);

@@ -74,16 +74,16 @@ void txmenu::initialize() {
             total += static_cast<int>(std::strlen(i_list[k].name)) + 2 * char_width;
             end[k] = total;
         }
-        right = left + total + 2 * w * char_width - 2;
-        bottom = w != 0 ? top + 2 : top;
+        right = geometry::clamped(0LL + left + total + 2 * w * char_width - 2);
+        bottom = w != 0 ? geometry::clamped(0LL + top + 2) : top;
     } else {
         int widest = 0;
         for (int k = 0; k < num_items; ++k) {
             const int length = static_cast<int>(std::strlen(i_list[k].name));
             if (length > widest) widest = length;
         }
-        right = left + widest + 2 * w - 1;
-        bottom = w != 0 ? top + num_items + 1 : top + num_items - 1;
+        right = geometry::clamped(0LL + left + widest + 2 * w - 1);
+        bottom = geometry::clamped(0LL + top + num_items + (w != 0 ? 1 : -1));
     }
 }
 
@@ -251,11 +251,11 @@ void txmenu::setborderwidth(int newwidth) {
     const int old = outerwidth;
     outerwidth = newwidth;
     if (orientation == HORZ) {
-        right += 2 * (outerwidth - old) * char_width;
-        bottom = outerwidth == 0 ? top : top + 2;
+        right = geometry::clamped(0LL + right + 2 * (outerwidth - old) * char_width);
+        bottom = outerwidth == 0 ? top : geometry::clamped(0LL + top + 2);
     } else {
-        bottom = outerwidth != 0 ? top + num_items + 1 : top + num_items - 1;
-        right += 2 * (outerwidth - old);
+        bottom = geometry::clamped(0LL + top + num_items + (outerwidth != 0 ? 1 : -1));
+        right = geometry::clamped(0LL + right + 2 * (outerwidth - old));
     }
 }
 

@@ -1,5 +1,6 @@
 // Menus that the demonstrations never build: no items, a hotkey missing from its name, a menu
 // too close to the screen's edge, dividers at the ends or side by side.
+#include <climits>
 #include <string>
 
 #include "tests/library/fixture.h"
@@ -66,6 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"bar_past_last_column", HORZ, 61, 3},  // right 79
                       EdgeCase{"column_zero", VERT, 0, 5}, EdgeCase{"row_zero", HORZ, 5, 0}),
     [](const auto& info) { return std::string(info.param.label); });
+
+class FarOffScreen : public OffScreen {};
+
+// Far edges worked out from a corner near the ends of int, at every outer width, must not
+// overflow: such a menu only stays closed.
+TEST_P(FarOffScreen, StaysClosedWhateverItsOuterWidth) {
+    test_menu m(GetParam().left, GetParam().top, 2, edge_items, GetParam().orientation, nullptr);
+    for (const int width : {-1, 0, 2, 1}) {
+        m.setborderwidth(width);
+        m.open();
+        expect_untouched(m);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, FarOffScreen,
+                         ::testing::Values(EdgeCase{"far_right_and_down", VERT, INT_MAX, INT_MAX},
+                                           EdgeCase{"bar_far_right_and_down", HORZ, INT_MAX,
+                                                    INT_MAX},
+                                           EdgeCase{"far_left_and_up", VERT, INT_MIN, INT_MIN},
+                                           EdgeCase{"bar_far_left_and_up", HORZ, INT_MIN, INT_MIN}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UnusualTable, AnOpenMenuKeepsItsSizeUntilItCloses) {
     test_menu m(30, 10, 2, edge_items, VERT, nullptr);
