@@ -34,10 +34,7 @@ if(PICKWELL_INSTALL)
   install(TARGETS pickwell_dos
     EXPORT pickwellTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-  list(TRANSFORM PICKWELL_PUBLIC_HEADERS_pickwell_dos PREPEND include/pickwell-dos/
-    OUTPUT_VARIABLE headers)
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell-dos
-    COMPONENT development)
+  pickwell_install_public_headers(DOS COMPONENT development)
   configure_file(pickwell-dos.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

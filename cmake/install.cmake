@@ -16,10 +16,7 @@ install(TARGETS pickwell pickwell_static
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
     NAMELINK_COMPONENT development)
-foreach(layer IN LISTS PICKWELL_PUBLIC_LAYERS)
-  list(TRANSFORM PICKWELL_PUBLIC_HEADERS_${layer} PREPEND include/pickwell/ OUTPUT_VARIABLE headers)
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell COMPONENT development)
-endforeach()
+pickwell_install_public_headers(LAYERS ${PICKWELL_PUBLIC_LAYERS} COMPONENT development)
 
 install(EXPORT pickwellTargets
   NAMESPACE pickwell::

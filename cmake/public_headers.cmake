@@ -17,7 +17,25 @@ set(PICKWELL_PUBLIC_HEADERS_pickwell_dos bios.h conio.h dos.h)
 
 set(PICKWELL_PUBLIC_LAYERS pickwell_pc pickwell_headless pickwell_terminal pickwell_menu)
 
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+# Installs the public headers of the layers (LAYERS) and, with DOS, the drop-ins.
+#   pickwell_install_public_headers(LAYERS layer... [DOS] COMPONENT component)
+function(pickwell_install_public_headers)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "DOS" "COMPONENT" "LAYERS")
+  foreach(layer IN LISTS arg_LAYERS)
+    list(TRANSFORM PICKWELL_PUBLIC_HEADERS_${layer} PREPEND ${PROJECT_SOURCE_DIR}/include/pickwell/
+      OUTPUT_VARIABLE headers)
+    install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell
+      COMPONENT ${arg_COMPONENT})
+  endforeach()
+  if(arg_DOS)
+    list(TRANSFORM PICKWELL_PUBLIC_HEADERS_pickwell_dos PREPEND
+      ${PROJECT_SOURCE_DIR}/include/pickwell-dos/ OUTPUT_VARIABLE headers)
+    install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell-dos
+      COMPONENT ${arg_COMPONENT})
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)  # run by scripts/check-layers
   foreach(layer IN LISTS PICKWELL_PUBLIC_LAYERS)
     foreach(header IN LISTS PICKWELL_PUBLIC_HEADERS_${layer})
       message(NOTICE "${layer} include/pickwell/${header}")
