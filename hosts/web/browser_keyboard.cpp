@@ -6,6 +6,9 @@
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
 
+#include "text/cp437.h"
+#include "text/utf8.h"
+
 namespace pickwell::console::web {
 namespace {
 
@@ -124,6 +127,21 @@ bool is_keypad(std::string_view code) {
     return code.substr(0, 6) == "Numpad";
 }
 
+bool is_ascii_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The character a key types, when KeyboardEvent.key is one printable character rather than
+// the name of a key ("Enter", "ArrowUp") or a control character.
+std::optional<char32_t> typed_character(std::string_view key) {
+    if (key.empty()) return std::nullopt;
+    const text::Utf8Decoded decoded = text::utf8_decode(key);
+    if (decoded.length != static_cast<int>(key.size())) return std::nullopt;
+    if (decoded.value < 0x20 || (decoded.value >= 0x7F && decoded.value < 0xA0))
+        return std::nullopt;
+    return decoded.value;
+}
+
 }  // namespace
 
 std::optional<PcKey> pc_key(std::string_view code) {
@@ -137,7 +155,12 @@ bool BrowserKeyboard::held(std::uint8_t scan) const {
                        [scan](const Held& h) { return h.key.scan == scan; });
 }
 
-std::optional<PcKey> BrowserKeyboard::key_for(std::string_view code) const {
+Modifiers BrowserKeyboard::modifiers() const {
+    return Modifiers{held(scan::kLeftShift) || held(scan::kRightShift), held(scan::kCtrl),
+                     held(scan::kAlt)};
+}
+
+std::optional<PcKey> BrowserKeyboard::key_by_place(std::string_view code) const {
     const std::optional<PcKey> key = pc_key(code);
     // F10 alone stands in for ALT; the browser always reports ALT alone, so only "always" does.
     if (key && key->scan == scan::kF10 && f10_ == F10Policy::alt_always &&
@@ -147,19 +170,54 @@ std::optional<PcKey> BrowserKeyboard::key_for(std::string_view code) const {
     return key;
 }
 
-std::uint16_t BrowserKeyboard::word_for(const BrowserKey& browser, PcKey key) const {
-    const Modifiers mods{held(scan::kLeftShift) || held(scan::kRightShift), held(scan::kCtrl),
-                         held(scan::kAlt)};
+std::optional<BrowserKeyboard::Press> BrowserKeyboard::typed_press(const BrowserKey& browser,
+                                                                   Modifiers mods) const {
+    const std::optional<char32_t> c = typed_character(browser.key);
+    if (!c) return std::nullopt;
+    const std::optional<KeyPosition> us =
+        *c < 0x80 ? key_for_ascii(static_cast<std::uint8_t>(*c)) : std::nullopt;
+    if (mods.ctrl || mods.alt) {
+        // A combination with a letter is the visitor's letter; others stay by their place.
+        if (!us || !is_ascii_letter(*c)) return std::nullopt;
+        return Press{PcKey{us->scan}, bios_code(us->scan, mods)};
+    }
+    if (us) return Press{PcKey{us->scan}, static_cast<std::uint16_t>(us->scan << 8 | *c)};
+    // A character the US layout lacks but code page 437 has comes with its own key's scan code,
+    // as a national BIOS gives it (0 for a character from the soft keyboard, which has no place).
+    // A character of neither is the make of its key that types nothing.
+    const std::optional<PcKey> place = pc_key(browser.code);
+    const std::optional<std::uint8_t> byte = text::unicode_to_cp437(*c);
+    if (!byte) return place ? std::optional<Press>(Press{*place, 0}) : std::nullopt;
+    const PcKey key = place.value_or(PcKey{0});
+    return Press{key, static_cast<std::uint16_t>(key.scan << 8 | *byte)};
+}
+
+std::optional<BrowserKeyboard::Press> BrowserKeyboard::press_for(const BrowserKey& browser) const {
+    // A dead key types nothing itself: the character it makes comes with the next key.
+    if (browser.key == "Dead") return std::nullopt;
+    Modifiers mods = modifiers();
+    // Some systems send a Ctrl (and ALT) with AltGr; what it types is still a character.
+    if (alt_graph_) mods.ctrl = mods.alt = false;
+    if (!is_keypad(browser.code))
+        if (const std::optional<Press> typed = typed_press(browser, mods)) return typed;
+    const std::optional<PcKey> key = key_by_place(browser.code);
+    if (!key) return std::nullopt;
     // Keypad keys type what the browser says they type (digits with NumLock, the operators),
     // unless a modifier asks for a key combination.
     const std::string_view typed = browser.key;
     if (is_keypad(browser.code) && typed.size() == 1 && typed[0] > ' ' && typed[0] < 0x7F &&
         !mods.ctrl && !mods.alt)
-        return static_cast<std::uint16_t>(key.scan << 8 | static_cast<std::uint8_t>(typed[0]));
-    return bios_code(key.scan, mods);
+        return Press{
+            *key, static_cast<std::uint16_t>(key->scan << 8 | static_cast<std::uint8_t>(typed[0]))};
+    return Press{*key, bios_code(key->scan, mods)};
 }
 
 std::optional<KeyEvent> BrowserKeyboard::translate(const BrowserKey& browser) {
+    // AltGr is a shift of the visitor's layout, not the PC's ALT.
+    if (browser.key == "AltGraph") {
+        alt_graph_ = browser.down;
+        return std::nullopt;
+    }
     const auto it = std::find_if(held_.begin(), held_.end(),
                                  [&](const Held& h) { return h.code == browser.code; });
     if (!browser.down) {
@@ -168,11 +226,12 @@ std::optional<KeyEvent> BrowserKeyboard::translate(const BrowserKey& browser) {
         held_.erase(it);
         return KeyEvent{key.scan, true, key.extended, 0};
     }
-    // A repeat keeps what the first make delivered, even if the modifiers changed since.
-    const std::optional<PcKey> key = it != held_.end() ? it->key : key_for(browser.code);
-    if (!key) return std::nullopt;
-    if (it == held_.end()) held_.push_back(Held{std::string(browser.code), *key});
-    return KeyEvent{key->scan, false, key->extended, word_for(browser, *key)};
+    // A repeat is the first make again, even if the modifiers changed since.
+    if (it != held_.end()) return KeyEvent{it->key.scan, false, it->key.extended, it->word};
+    const std::optional<Press> press = press_for(browser);
+    if (!press) return std::nullopt;
+    held_.push_back(Held{std::string(browser.code), press->key, press->word});
+    return KeyEvent{press->key.scan, false, press->key.extended, press->word};
 }
 
 std::vector<KeyEvent> BrowserKeyboard::release_all() {
@@ -180,6 +239,7 @@ std::vector<KeyEvent> BrowserKeyboard::release_all() {
     for (const Held& h : held_)
         breaks.push_back(KeyEvent{h.key.scan, true, h.key.extended, 0});
     held_.clear();
+    alt_graph_ = false;
     return breaks;
 }
 

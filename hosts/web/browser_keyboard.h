@@ -1,6 +1,10 @@
-// The browser's keys as the PC's: a key event names the physical key by its place on a US
-// keyboard (KeyboardEvent.code), which becomes that key's make or break with the word that the
-// BIOS of the US layout puts into the type-ahead buffer for it.
+// The browser's keys as the PC's, on the visitor's keyboard layout. A key that types a character
+// (KeyboardEvent.key) gives the program that character, with the scan code of the US key that
+// types it, so Z is Z on every layout; ALT or Ctrl with a letter follows the visitor's letter.
+// Keys without a character (arrows, F-keys, the modifiers) and keys whose character the PC lacks
+// stay by their place on a US keyboard (KeyboardEvent.code), with the word that the BIOS of the
+// US layout puts into the type-ahead buffer for them. AltGr is no PC key: what it types comes
+// with the keys pressed under it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +15,7 @@
 
 #include <pickwell/f10_policy.h>
 #include <pickwell/input_events.h>
+#include <pickwell/keyboard_layout.h>
 
 namespace pickwell::console::web {
 
@@ -26,8 +31,9 @@ struct PcKey {
 std::optional<PcKey> pc_key(std::string_view code);
 
 struct BrowserKey {
-    std::string_view code;  // KeyboardEvent.code: "KeyA", "AltLeft", "ArrowUp"
-    std::string_view key;   // KeyboardEvent.key: what the key types, "7" on the keypad with NumLock
+    std::string_view code;  // KeyboardEvent.code: "KeyA", "AltLeft", "ArrowUp"; "" for none
+    std::string_view key;   // KeyboardEvent.key: what the key types ("z", "7" on the keypad with
+                            // NumLock) or its name ("ArrowUp", "Dead"); "" when unknown
     bool down = true;       // keydown (auto-repeats included) or keyup
 };
 
@@ -38,7 +44,7 @@ class BrowserKeyboard {
     explicit BrowserKeyboard(F10Policy f10 = F10Policy::key) : f10_(f10) {}
 
     // The PC's event for the browser's: a make for each keydown (a key held down repeats its
-    // make), a break for the keyup of a key that was made. Nothing for keys the PC lacks.
+    // first make), a break for the keyup of a key that was made. Nothing for keys the PC lacks.
     std::optional<KeyEvent> translate(const BrowserKey& key);
     // The breaks of the keys still held, for when the page loses the focus and will not see
     // their release.
@@ -48,13 +54,22 @@ class BrowserKeyboard {
     struct Held {
         std::string code;
         PcKey key;  // what its make delivered: ALT for an F10 that stands in for ALT
+        std::uint16_t word;
+    };
+    // A key's make: the PC key and the word it puts into the type-ahead buffer.
+    struct Press {
+        PcKey key;
+        std::uint16_t word;
     };
     bool held(std::uint8_t scan) const;
-    std::optional<PcKey> key_for(std::string_view code) const;
-    std::uint16_t word_for(const BrowserKey& browser, PcKey key) const;
+    Modifiers modifiers() const;
+    std::optional<PcKey> key_by_place(std::string_view code) const;
+    std::optional<Press> press_for(const BrowserKey& browser) const;
+    std::optional<Press> typed_press(const BrowserKey& browser, Modifiers mods) const;
 
     F10Policy f10_;
     std::vector<Held> held_;
+    bool alt_graph_ = false;  // AltGr is held
 };
 
 }  // namespace pickwell::console::web

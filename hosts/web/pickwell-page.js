@@ -1,12 +1,17 @@
 // The page around a program built with the web host: draws the screen that the host presents,
-// queues the page's keys and mouse for the host, and offers the test hook window.pickwell.
-// Load it after font.js and before the program's own script, which it configures as Module.
+// queues the page's keys, taps, on-screen keys and mouse for the host, keeps the hint under the
+// screen in step with the program, starts the program afresh once it has ended, and offers the
+// test hook window.pickwell. Load it after font.js; pickwellPage(document).run(factory, wasm)
+// starts the program, `factory` being its modularised script's and `wasm` the promise of its
+// compiled module.
 'use strict';
 
 const PICKWELL_COLUMNS = 80;
 const PICKWELL_ROWS = 25;
 
-function pickwellModule(canvas, statusLine) {
+function pickwellPage(document) {
+    const part = id => document.getElementById(id);
+    const canvas = part('screen'), hint = part('hint');
     const cellWidth = 8, cellHeight = 16;
     const width = PICKWELL_COLUMNS * cellWidth, height = PICKWELL_ROWS * cellHeight;
     const palette = [
@@ -19,6 +24,7 @@ function pickwellModule(canvas, statusLine) {
 
     const context = canvas.getContext('2d');
     const image = context.createImageData(width, height);
+    let sharpView = null;  // the screen at a fractional size, when whole pixels leave it tiny
     const cells = new Uint8Array(PICKWELL_COLUMNS * PICKWELL_ROWS * 2);
     let glyphs = [];
     let cursor = {col: 0, row: 0, start: 32, end: 0};
@@ -29,6 +35,8 @@ function pickwellModule(canvas, statusLine) {
     const events = [];
     let sleeper = null;
     let exitStatus = null;
+    let phase = 'loading';  // then 'opening', 'running' after the program's first key, 'ended'
+    let firstScreenMs = null;
 
     function cursorShown() {
         return exitStatus === null && (cursor.start & 0x20) === 0 && cursor.start <= cursor.end;
@@ -70,7 +78,7 @@ function pickwellModule(canvas, statusLine) {
     function draw() {
         for (let row = 0; row < PICKWELL_ROWS; ++row)
             for (let col = 0; col < PICKWELL_COLUMNS; ++col) drawCell(col, row);
-        context.putImageData(image, 0, 0);
+        context.putImageData(sharpView ? sharpView.drawn(image) : image, 0, 0);
     }
 
     // The only timer of the page, and only while something on the screen blinks.
@@ -88,13 +96,38 @@ function pickwellModule(canvas, statusLine) {
         }
     }
 
+    // The screen as large as the room beside the page's other parts allows (the page may grow
+    // downwards for a screen at its natural size, never sideways): in whole device pixels per
+    // pixel of the font where that fills most of the room; else drawn at the fractional size,
+    // each device pixel taking the font's pixels it covers. That is where whole pixels cannot
+    // fit at all, on a dense screen (a phone), and on others where the room falls just short of
+    // the next whole size, so that few of the font's pixels straddle two device pixels.
     function fitToWindow() {
         const ratio = window.devicePixelRatio || 1;
-        const room = Math.min((window.innerWidth - 16) * ratio / width,
-                              (window.innerHeight - 64) * ratio / height);
-        const scale = Math.max(1, Math.floor(room));
-        canvas.style.width = (width * scale / ratio) + 'px';
-        canvas.style.height = (height * scale / ratio) + 'px';
+        const keys = part('keys');
+        const keysShown = keys && getComputedStyle(keys).display !== 'none';
+        const keysBeside = keysShown && getComputedStyle(part('stage')).flexDirection === 'row';
+        const margin = 4;
+        let roomWidth = document.documentElement.clientWidth - 2 * margin;
+        let roomHeight = window.innerHeight - 2 * margin - canvas.getBoundingClientRect().top -
+            window.scrollY - (hint ? hint.offsetHeight : 0);
+        if (keysBeside) roomWidth -= keys.offsetWidth + margin;
+        else if (keysShown) roomHeight -= keys.offsetHeight + margin;
+        const across = roomWidth * ratio / width, down = roomHeight * ratio / height;
+        const room = Math.max(Math.min(across, Math.max(down, 1)), 0.25);
+        const whole = Math.floor(room);
+        const fractional = whole < 1 ||
+            (whole / room < 0.75 && (ratio >= 2 || room - whole >= 0.9));
+        const scale = fractional ? room : whole;
+        const shownWidth = Math.round(width * scale), shownHeight = Math.round(height * scale);
+        sharpView = fractional ? pickwellSharpView(context, width, height, shownWidth, shownHeight)
+                               : null;
+        canvas.width = fractional ? shownWidth : width;
+        canvas.height = fractional ? shownHeight : height;
+        canvas.style.width = (shownWidth / ratio) + 'px';
+        canvas.style.height = (shownHeight / ratio) + 'px';
+        canvas.classList.toggle('whole-pixels', !fractional);
+        draw();
     }
 
     function wakeProgram() {
@@ -110,14 +143,23 @@ function pickwellModule(canvas, statusLine) {
         wakeProgram();
     }
 
+    function queueKey(down, code, key) {
+        queue({kind: 1, down: down, code: code, key: key});
+    }
+
     function keyEvent(e, down) {
         // While the screen has the focus every key is the program's: F10 and ALT open no
         // browser menu, Tab does not move the focus away.
         e.preventDefault();
-        queue({kind: 1, down: down, code: e.code, key: e.key});
+        queueKey(down, e.code, e.key);
     }
 
-    function mouseEvent(e) {
+    function tapKey(code, key) {
+        queueKey(true, code, key);
+        queueKey(false, code, key);
+    }
+
+    function mouseEvent(e, buttons = e.buttons & 7) {
         e.preventDefault();
         // The driver's position of the cell under the pointer: in text mode a PC's driver
         // reports the top left of the cell, a multiple of 8, and programs rely on that.
@@ -127,7 +169,6 @@ function pickwellModule(canvas, statusLine) {
         const y = cell((e.clientY - box.top) / box.height, PICKWELL_ROWS);
         // The browser's buttons are left 1, right 2, middle 4; the driver's left 1, right 2,
         // middle 4 too, but some browsers set higher bits for extra buttons.
-        const buttons = e.buttons & 7;
         const last = events[events.length - 1];
         if (!mouseSeen) {
             mouseSeen = true;
@@ -157,12 +198,33 @@ function pickwellModule(canvas, statusLine) {
         }
     }
 
+    function showHint() {
+        if (!hint) return;
+        if (phase === 'running' && !hint.dataset.running)
+            hint.textContent = 'The screen takes every key while it has the focus; click it to ' +
+                'give it the focus back.';
+        else if (phase !== 'ended') hint.textContent = hint.dataset[phase] || '';
+        else if (typeof exitStatus === 'number')
+            hint.textContent = 'The program ended with status ' + exitStatus + '.';
+        else
+            hint.textContent = 'The program stopped: ' + exitStatus + '.';
+        const again = part('again');
+        if (!again) return;
+        again.hidden = phase !== 'ended';
+        if (phase === 'ended' && document.activeElement === canvas) again.focus();
+    }
+
+    function enter(newPhase) {
+        phase = newPhase;
+        showHint();
+    }
+
     function ended(status) {
         exitStatus = status;
         events.length = 0;
         scheduleBlink();
         draw();
-        statusLine.textContent = 'The program ended with status ' + status + '. Reload the page to start it again.';
+        enter('ended');
     }
 
     canvas.addEventListener('keydown', e => keyEvent(e, true));
@@ -172,11 +234,14 @@ function pickwellModule(canvas, statusLine) {
     canvas.addEventListener('pointerdown', e => {
         canvas.focus();
         canvas.setPointerCapture(e.pointerId);
+        // A tap is a click on the cell under it: the pointer goes there before the button.
+        if (e.pointerType !== 'mouse') mouseEvent(e, 0);
         mouseEvent(e);
     });
     canvas.addEventListener('pointerup', mouseEvent);
     canvas.addEventListener('contextmenu', e => e.preventDefault());
     window.addEventListener('resize', fitToWindow);
+    pickwellOnScreenKeys(document, tapKey, queueKey, fitToWindow);
     fitToWindow();
     canvas.focus();
 
@@ -192,9 +257,15 @@ function pickwellModule(canvas, statusLine) {
             pointer = pointerCol < 0 ? null : {col: pointerCol, row: pointerRow, attr: pointerAttr};
             scheduleBlink();
             draw();
+            if (firstScreenMs === null) firstScreenMs = performance.now();
         },
         takeEvent() {
             return events.length > 0 ? events.shift() : null;
+        },
+        // A key put a word into the keyboard buffer: the program is past its opening screen,
+        // which waits for any such key.
+        typed() {
+            if (phase === 'opening') enter('running');
         },
         // Wakes the program at the next event, or after `timeoutMs` (0: at the next turn of the
         // event loop, below 0: no timeout).
@@ -245,23 +316,198 @@ function pickwellModule(canvas, statusLine) {
         exited() {
             return exitStatus;
         },
+        // When the first screen was drawn, in milliseconds from the start of the page's load.
+        firstScreen() {
+            return firstScreenMs;
+        },
     };
 
-    const module = {
-        pickwell: page,
-        // main runs as an asynchronous call, so that its return gives the exit status.
-        noInitialRun: true,
-        onRuntimeInitialized() {
-            module.ccall('main', 'number', ['number', 'number'], [0, 0], {async: true})
-                .then(status => {
-                    module._pickwell_web_main_returned();
-                    ended(status);
+    // A fresh instance of the compiled module, with its own memory: a program that ended
+    // starts again from the beginning, without a reload.
+    function instance(factory, compiled) {
+        exitStatus = null;
+        events.length = 0;
+        sleeper = null;
+        pointer = null;
+        enter('loading');
+        const module = {
+            pickwell: page,
+            // main runs as an asynchronous call, so that its return gives the exit status.
+            noInitialRun: true,
+            instantiateWasm(imports, receive) {
+                compiled.then(wasm => WebAssembly.instantiate(wasm, imports)
+                    .then(made => receive(made, wasm)))
+                    .catch(reason => ended('it could not be loaded (' + reason + ')'));
+                return {};
+            },
+            onRuntimeInitialized() {
+                enter('opening');
+                module.ccall('main', 'number', ['number', 'number'], [0, 0], {async: true})
+                    .then(status => {
+                        module._pickwell_web_main_returned();
+                        ended(status);
+                    });
+            },
+            onExit: ended,
+            onAbort: reason => ended('it aborted (' + reason + ')'),
+            print: text => console.log(text),
+            printErr: text => console.error(text),
+        };
+        factory(module);
+    }
+
+    return {
+        host: page,
+        run(factory, compiled) {
+            const again = part('again');
+            if (again) {
+                again.addEventListener('click', () => {
+                    canvas.focus();
+                    instance(factory, compiled);
                 });
+            }
+            instance(factory, compiled);
         },
-        onExit: ended,
-        onAbort: reason => ended('aborted (' + reason + ')'),
-        print: text => console.log(text),
-        printErr: text => console.error(text),
     };
-    return module;
+}
+
+// The compiled module of the program's .wasm from `fetched`, the promise of its response that
+// the page asked for as it began to load: compiled while it streams in where the server names
+// its type, from its bytes where not.
+function pickwellCompile(fetched) {
+    return fetched.then(response => {
+        if (!response.ok) throw new Error(response.url + ': ' + response.status);
+        const type = response.headers.get('Content-Type') || '';
+        if (type.startsWith('application/wasm')) return WebAssembly.compileStreaming(response);
+        return response.arrayBuffer().then(WebAssembly.compile);
+    });
+}
+
+// For each of `to` pixels laid over `from`: the pixels of `from` that it covers (source[k] for
+// k from first[t] to first[t + 1]) and the share of it that each covers.
+function pickwellCoverage(from, to) {
+    const first = new Int32Array(to + 1), source = [], share = [];
+    const step = from / to;
+    for (let t = 0; t < to; ++t) {
+        first[t] = source.length;
+        const a = t * step, b = Math.min((t + 1) * step, from);
+        for (let s = Math.floor(a); s < b; ++s) {
+            const w = (Math.min(b, s + 1) - Math.max(a, s)) / step;
+            if (w > 1e-6) {
+                source.push(s);
+                share.push(w);
+            }
+        }
+        first[t + 1] = source.length;
+    }
+    return {first: first, source: Int32Array.from(source), share: Float32Array.from(share)};
+}
+
+// The screen at a fractional size in device pixels: the font's pixels laid over them as squares
+// of that size, each device pixel taking their colours in the share it covers of each. Every
+// glyph keeps its shape and weight, where a stretched bitmap would double some of its lines.
+// Only the device lines over lines of the screen that changed since the last drawing are drawn.
+function pickwellSharpView(context, width, height, shownWidth, shownHeight) {
+    const columns = pickwellCoverage(width, shownWidth);
+    const lines = pickwellCoverage(height, shownHeight);
+    const shown = context.createImageData(shownWidth, shownHeight);
+    const last = new Uint8ClampedArray(width * height * 4);  // the screen as last drawn
+    const across = new Float32Array(height * shownWidth * 3);  // its lines at the shown width
+    const changed = new Uint8Array(height);
+    let drawnOnce = false;
+
+    function widen(from, y) {
+        for (let x = 0; x < shownWidth; ++x) {
+            let r = 0, g = 0, b = 0;
+            for (let k = columns.first[x]; k < columns.first[x + 1]; ++k) {
+                const p = (y * width + columns.source[k]) * 4, w = columns.share[k];
+                r += from[p] * w;
+                g += from[p + 1] * w;
+                b += from[p + 2] * w;
+            }
+            const q = (y * shownWidth + x) * 3;
+            across[q] = r;
+            across[q + 1] = g;
+            across[q + 2] = b;
+        }
+    }
+
+    function heighten(to, y) {
+        const first = lines.first[y], end = lines.first[y + 1];
+        let p = y * shownWidth * 4;
+        for (let x = 0; x < shownWidth; ++x, p += 4) {
+            let r = 0, g = 0, b = 0;
+            for (let k = first; k < end; ++k) {
+                const q = (lines.source[k] * shownWidth + x) * 3, w = lines.share[k];
+                r += across[q] * w;
+                g += across[q + 1] * w;
+                b += across[q + 2] * w;
+            }
+            to[p] = r;
+            to[p + 1] = g;
+            to[p + 2] = b;
+            to[p + 3] = 255;
+        }
+    }
+
+    return {
+        drawn(image) {
+            const from = image.data, lineBytes = width * 4;
+            for (let y = 0; y < height; ++y) {
+                const start = y * lineBytes;
+                let same = drawnOnce;
+                for (let p = start; same && p < start + lineBytes; ++p) same = from[p] === last[p];
+                changed[y] = same ? 0 : 1;
+                if (same) continue;
+                last.set(from.subarray(start, start + lineBytes), start);
+                widen(from, y);
+            }
+            for (let y = 0; y < shownHeight; ++y) {
+                let over = false;
+                for (let k = lines.first[y]; !over && k < lines.first[y + 1]; ++k)
+                    over = changed[lines.source[k]] === 1;
+                if (over) heighten(shown.data, y);
+            }
+            drawnOnce = true;
+            return shown;
+        },
+    };
+}
+
+// The on-screen keys of a touch screen, beside the screen: each button taps its PC key, and the
+// keyboard button opens the soft keyboard, whose characters go to the program as it types them.
+// They show where the main pointer is a finger (pickwell.css), and from the first touch on any
+// other screen, which makes room for them (`refit`).
+function pickwellOnScreenKeys(document, tapKey, queueKey, refit) {
+    const keys = document.getElementById('keys'), typing = document.getElementById('typing');
+    if (!keys) return;
+    document.addEventListener('pointerdown', e => {
+        if (e.pointerType !== 'touch' || document.body.classList.contains('touched')) return;
+        document.body.classList.add('touched');
+        refit();
+    }, true);
+    for (const button of keys.querySelectorAll('button')) {
+        // A press moves no focus, so the soft keyboard stays open while the keys are used.
+        button.addEventListener('pointerdown', e => e.preventDefault());
+        button.addEventListener('click', () => {
+            if (button.dataset.code) tapKey(button.dataset.code, button.dataset.key);
+            else if (typing) typing.focus();
+        });
+    }
+    if (!typing) return;
+    // Named keys (Enter, Backspace, the arrows) and combinations come as keys; soft keyboards
+    // name no key for a character, which comes as input instead.
+    const named = e => (e.key.length > 1 && !['Unidentified', 'Process', 'Dead'].includes(e.key)) ||
+        e.ctrlKey || e.altKey;
+    const forward = (e, down) => {
+        if (!named(e)) return;
+        e.preventDefault();
+        queueKey(down, e.code || e.key, e.key);
+    };
+    typing.addEventListener('keydown', e => forward(e, true));
+    typing.addEventListener('keyup', e => forward(e, false));
+    typing.addEventListener('input', () => {
+        for (const c of typing.value) tapKey('', c);
+        typing.value = '';
+    });
 }

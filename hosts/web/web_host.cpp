@@ -48,6 +48,9 @@ EM_JS(void, pickwell_page_wait, (int timeout_ms), {
 
 EM_JS(void, pickwell_page_beep, (), { Module.pickwell.beep(); });
 
+// Tells the page that a key gave the program a word to read, for its hints.
+EM_JS(void, pickwell_page_typed, (), { Module.pickwell.typed(); });
+
 namespace pickwell::console::web {
 namespace {
 
@@ -94,8 +97,10 @@ bool WebHost::take_page_event() {
             return false;
         case 1:
             if (const auto event =
-                    keyboard_.translate(BrowserKey{code.data(), key.data(), n[0] != 0}))
+                    keyboard_.translate(BrowserKey{code.data(), key.data(), n[0] != 0})) {
                 events_.push_back(*event);
+                if (event->code != 0) pickwell_page_typed();
+            }
             return true;
         case 2:
             events_.push_back(MouseEvent{n[1], n[2], static_cast<std::uint8_t>(n[3])});
@@ -134,9 +139,10 @@ void WebHost::beep() {
     pickwell_page_beep();
 }
 
-// What the program left on the screen, which no input query will present any more.
+// What the program left on the screen, which no input query will present any more. Its mouse
+// is gone with it, so the pointer is not left on the ended screen.
 void WebHost::program_ended(const Frame& last_screen) {
-    present(last_screen);
+    present(Frame{last_screen.video, std::nullopt});
 }
 
 }  // namespace pickwell::console::web

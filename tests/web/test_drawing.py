@@ -1,12 +1,12 @@
 """How the page draws the screen, read back from the canvas: the glyphs of the console font in the
-VGA colours, the pointer once the mouse has come, blinking text, the cursor in the program's
-shape, and no timer while nothing blinks."""
+VGA colours, the pointer once the mouse has come and none once the program ended, blinking
+text, the cursor in the program's shape, and no timer while nothing blinks."""
 import re
-import unittest
 
+from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_driver import WAIT_SECONDS, Page, chromium, quiet_server
+from page_driver import WAIT_SECONDS, Page, PageCase
 
 COLUMNS, ROWS = 80, 25
 
@@ -28,7 +28,7 @@ return out;
 # A page with the page script and no program: the test presents frames itself.
 BARE_PAGE = """
 const done = arguments[arguments.length - 1];
-document.body.innerHTML = '<canvas id="screen" width="640" height="400"></canvas><p id="status"></p>';
+document.body.innerHTML = '<canvas id="screen" width="640" height="400"></canvas><p id="hint"></p>';
 window.activeTimers = 0;
 const setInterval_ = window.setInterval, clearInterval_ = window.clearInterval;
 window.setInterval = (...a) => { ++activeTimers; return setInterval_(...a); };
@@ -40,8 +40,7 @@ const load = src => new Promise(resolve => {
     document.body.appendChild(s);
 });
 load('font.js').then(() => load('pickwell-page.js')).then(() => {
-    window.bare = pickwellModule(document.getElementById('screen'),
-                                 document.getElementById('status')).pickwell;
+    window.bare = pickwellPage(document).host;
     bare.start(Array.from({length: 256}, (_, b) => b < 32 ? 32 : b));
     done();
 });
@@ -78,22 +77,11 @@ def expected_canvas(font, codes, attributes, pointer=None):
     return ''.join(rows)
 
 
-class PageDrawing(unittest.TestCase):
-    SITE = None
-
+class PageDrawing(PageCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = quiet_server(cls.SITE)
-        cls.driver = chromium()
+        super().setUpClass()
         cls.font = font_rows(cls.SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.shutdown()
-
-    def url(self, name):
-        return f'http://127.0.0.1:{self.server.server_port}/{name}'
 
     def canvas(self):
         return self.driver.execute_script(CANVAS_COLOURS)
@@ -115,6 +103,14 @@ class PageDrawing(unittest.TestCase):
         page.do(('move', 17, 15))  # the h of "This menu is a sample."
         self.assertEqual(page.hook('attributes()'), attributes, 'the hook shows no pointer')
         self.assert_canvas(expected_canvas(self.font, codes, attributes, pointer=(16, 14)))
+
+    def test_no_pointer_on_the_ended_screen(self):
+        page = Page(self.driver, self.url('quicktour.html'))
+        for action in (('key', 'enter'), ('click', 33, 4), ('text', ' '), ('text', 'e')):
+            page.do(action)  # the click leaves the pointer on Option 3 as the program ends
+        self.assertEqual(page.hook('exited()'), 0)
+        codes = [[cp437_byte(c) for c in line] for line in page.hook('screen()')]
+        self.assert_canvas(expected_canvas(self.font, codes, page.hook('attributes()')))
 
     def cell(self, col, row):
         shown = self.canvas()
@@ -160,20 +156,30 @@ class PageDrawing(unittest.TestCase):
         self.assertEqual(self.cell(0, 0), glyph)
         self.assertEqual(self.cell(1, 0), ['0' * 8] * 16)
 
-    def test_the_screen_grows_with_the_window_in_whole_pixels(self):
-        page = Page(self.driver, self.url('quicktour.html'))
+    def test_the_screen_grows_with_the_window_and_never_sideways(self):
+        Page(self.driver, self.url('quicktour.html'))
 
         def scale():
             ratio = self.driver.execute_script('return window.devicePixelRatio')
-            box = page.screen.rect
+            box = self.driver.find_element(By.ID, 'screen').rect
             return box['width'] * ratio / 640, box['height'] * ratio / 400
 
+        def sideways():
+            return self.driver.execute_script('const root = document.documentElement;'
+                                              'return root.scrollWidth - root.clientWidth')
+
         try:
-            # Windows with room for 1, 2 and 3 times the screen (less the browser's own bars).
+            # Windows with room for 1, 2 and 3 times the screen (less the browser's own bars), and
+            # one just short of 2 times, where the screen is drawn at the fractional size.
             for (width, height), wanted in (((800, 600), 1), ((1500, 1100), 2),
-                                            ((2200, 1500), 3)):
+                                            ((2200, 1500), 3), ((1280, 1043), None)):
                 self.driver.set_window_size(width, height)
-                WebDriverWait(self.driver, WAIT_SECONDS).until(
-                    lambda _: scale() == (wanted, wanted), f'{wanted}x at {width}x{height}')
+                for how in ('resized', 'loaded'):
+                    if how == 'loaded':
+                        Page(self.driver, self.url('quicktour.html'))
+                    WebDriverWait(self.driver, WAIT_SECONDS).until(
+                        lambda _: scale() == (wanted, wanted) if wanted else 1.9 < scale()[0] < 2,
+                        f'{wanted or "almost 2"}x at {width}x{height}, {how}')
+                    self.assertEqual(sideways(), 0, f'sideways scroll at {width}x{height}, {how}')
         finally:
             self.driver.set_window_size(1024, 768)

@@ -4,36 +4,19 @@
 Each step is done twice: in the page, with the browser's own key and mouse events, and on the
 headless host (tests/web/headless_screens) with the same input as the PC's events. After each
 step, once the page's program waits for input, the page's screen and attributes (read through
-window.pickwell, never through pixels) must equal the headless host's cell for cell.
+window.pickwell, never through pixels) must equal the headless host's cell for cell. The tests
+of test_drawing.py (the canvas) and test_visitors.py (touch, hints, a start again, layouts, the
+load) run with these.
 
   test_pages.py SITE_DIR HEADLESS_SCREENS
 """
-import subprocess
 import sys
 import unittest
 
-from page_driver import Page, chromium, quiet_server
+from page_driver import ROWS, PageCase, alt_alone, click, headless_screens, key, text
 from test_drawing import PageDrawing  # noqa: F401 (run with these tests)
-
-SITE = HEADLESS_SCREENS = None
-ROWS = 25
-
-
-# The steps of a session: (what it shows, the browser's action, the headless host's lines).
-def key(name, headless=None):
-    return ('key', name), headless or ['key ' + name]
-
-
-def text(characters):
-    return ('text', characters), ['text ' + characters]
-
-
-def alt_alone():
-    return ('alt',), ['alt']
-
-
-def click(col, row):
-    return ('click', col, row), [f'move {col} {row}', f'click {col} {row}']
+from test_visitors import (FastLoad, Hints, KeyboardLayouts, OnAPhoneOnItsSide,  # noqa: F401
+                           OnATouchPhone, StartAgain)
 
 
 FULLTOUR = [
@@ -80,36 +63,12 @@ QUICKTOUR = [
 ]
 
 
-def headless_screens(program, steps):
-    """The headless host's screen and attributes after each step, and how the run ended."""
-    script = []
-    for _, _, lines in steps[:-1]:
-        script += lines + ['screen']
-    script += steps[-1][2]  # the last step ends the program, which prints its last screen
-    out = subprocess.run([HEADLESS_SCREENS, program], input='\n'.join(script) + '\n',
-                         capture_output=True, text=True, check=True).stdout.split('\n')
-    screens, i = [], 0
-    while out[i] == 'screen':
-        screens.append((out[i + 1:i + 1 + ROWS], out[i + 1 + ROWS:i + 1 + 2 * ROWS]))
-        i += 1 + 2 * ROWS
-    return screens, out[i]
-
-
-class PagesMatchTheHeadlessHost(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = quiet_server(SITE)
-        cls.driver = chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.shutdown()
+class PagesMatchTheHeadlessHost(PageCase):
 
     def play(self, program, steps):
-        expected, ending = headless_screens(program, steps)
+        expected, ending = headless_screens(self.HEADLESS_SCREENS, program, steps)
         self.assertEqual(len(expected), len(steps), 'the headless run ended early: ' + ending)
-        page = Page(self.driver, f'http://127.0.0.1:{self.server.server_port}/{program}.html')
+        page = self.open(program)
         for (what, action, _), (rows, attributes) in zip(steps, expected):
             with self.subTest(step=what):
                 if action:
@@ -130,8 +89,7 @@ class PagesMatchTheHeadlessHost(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    SITE, HEADLESS_SCREENS = sys.argv[1], sys.argv[2]
-    PageDrawing.SITE = SITE
+    PageCase.SITE, PageCase.HEADLESS_SCREENS = sys.argv[1], sys.argv[2]
     result = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2).result
     failed = len(result.failures) + len(result.errors)
     print(f'{result.testsRun - failed} passed, {failed} failed')
