@@ -8,8 +8,8 @@
 #                         [RUNNING_HINT "the keys after the first"] [DESCRIPTION "<p>HTML</p>"])
 # writes app.html, app.js, app.wasm and the page's files into dir (default: site/ in the build
 # folder), to be served by any web server. The hint under the screen is HINT until the program
-# has read its first key, then RUNNING_HINT (by default the page's words on the focus);
-# DESCRIPTION comes under the screen, before the page's words on keys, layouts and touch.
+# has read its first key, then RUNNING_HINT (HINT again by default); DESCRIPTION comes under the
+# screen, before the page's words on keys, layouts and touch.
 
 # Blocking reads suspend the program through Asyncify. The page starts main itself (with ccall,
 # which gives a promise of its exit status) once the runtime is up. The script is a factory
@@ -25,6 +25,9 @@ function(pickwell_add_web_page target)
   endif()
   if(NOT arg_HINT)
     set(arg_HINT "Press a key to begin.")
+  endif()
+  if(NOT arg_RUNNING_HINT)
+    set(arg_RUNNING_HINT "${arg_HINT}")
   endif()
   target_link_options(${target} PRIVATE ${PICKWELL_WEB_LINK_OPTIONS})
   set(PROGRAM ${target})

@@ -200,10 +200,7 @@ function pickwellPage(document) {
 
     function showHint() {
         if (!hint) return;
-        if (phase === 'running' && !hint.dataset.running)
-            hint.textContent = 'The screen takes every key while it has the focus; click it to ' +
-                'give it the focus back.';
-        else if (phase !== 'ended') hint.textContent = hint.dataset[phase] || '';
+        if (phase !== 'ended') hint.textContent = hint.dataset[phase] || '';
         else if (typeof exitStatus === 'number')
             hint.textContent = 'The program ended with status ' + exitStatus + '.';
         else
