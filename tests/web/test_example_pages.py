@@ -67,6 +67,7 @@ class OwnProgramsInPages(unittest.TestCase):
 
     def play(self, program):
         page = Page(self.driver, f'http://127.0.0.1:{self.server.server_port}/{program}.html')
+        self.assertNotRegex(self.driver.page_source, '@[A-Z_]+@', 'the page\'s template is filled')
         for action, row, shown in EXAMPLES[program]:
             if action:
                 page.do(action)
