@@ -1,7 +1,7 @@
 # The Debian packages, one per install component: `cpack` in a build configured with
 # CMAKE_INSTALL_PREFIX=/usr (so that the library goes to the multiarch directory) makes
-# pickwell_VERSION_ARCH.deb, libpickwell1_VERSION_ARCH.deb and libpickwell-dev_VERSION_ARCH.deb;
-# scripts/package does that and gives libpickwell1 the ldconfig trigger that Debian wants.
+# pickwell_VERSION_ARCH.deb, libpickwell2_VERSION_ARCH.deb and libpickwell-dev_VERSION_ARCH.deb;
+# scripts/package does that and gives libpickwell2 the ldconfig trigger that Debian wants.
 set(PICKWELL_MAINTAINER "Pickwell developers <developers@pickwell-menus.org>"
   CACHE STRING "The Maintainer field of the Debian packages")
 
@@ -15,7 +15,7 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL ${PICKWELL_PACKAGE_COMPONENTS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Run-time dependencies come from dpkg-shlibdeps; libpickwell1 gets a shlibs file for its users.
+# Run-time dependencies come from dpkg-shlibdeps; libpickwell2 gets a shlibs file for its users.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")

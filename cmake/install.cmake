@@ -2,7 +2,7 @@
 # the emulated PC, its hosts and the menu library) with its public headers (include/pickwell/),
 # the programs with their manual pages, a CMake package (find_package(pickwell) gives
 # pickwell::pickwell and pickwell::pickwell_static) and a pkg-config file in the usual places.
-# `cpack` wraps the same files in three Debian packages: pickwell (the programs), libpickwell1 (the
+# `cpack` wraps the same files in three Debian packages: pickwell (the programs), libpickwell2 (the
 # shared library) and libpickwell-dev (headers, static library, CMake package, .pc).
 include(CMakePackageConfigHelpers)
 

@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "console/console_format.h"
 #include "console/machine.h"
 
 namespace pickwell {
@@ -62,25 +61,21 @@ char* cgets(char* buffer) {
     return buffer + 2;
 }
 
-namespace console {
-
-int scan_from_console(const char* format, va_list args) {
+int vcscanf(const char* format, va_list args) {
     std::array<char, kScanLineLength + 1> line{};
     read_line(line.data(), kScanLineLength, Echo::on, WhenFull::wait_for_enter);
     return std::vsscanf(line.data(), format, args);
 }
 
-}  // namespace console
-
 int cscanf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int fields = console::scan_from_console(format, args);
+    const int fields = vcscanf(format, args);
     va_end(args);
     return fields;
 }
 
-extern "C" char* getpass(const char* prompt) {
+char* getpass(const char* prompt) {
     static std::array<char, kPasswordLength + 1> password{};
     cputs(prompt);
     read_line(password.data(), kPasswordLength, Echo::off, WhenFull::wait_for_enter);

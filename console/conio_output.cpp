@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "console/bios_services.h"
-#include "console/console_format.h"
 #include "console/machine.h"
 
 namespace pickwell {
@@ -31,9 +30,7 @@ unsigned char attribute() {
 
 }  // namespace
 
-namespace console {
-
-int format_to_console(const char* format, va_list args) {
+int vcprintf(const char* format, va_list args) {
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, format, measure);
@@ -46,12 +43,10 @@ int format_to_console(const char* format, va_list args) {
     return length;
 }
 
-}  // namespace console
-
 int cprintf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int written = console::format_to_console(format, args);
+    const int written = vcprintf(format, args);
     va_end(args);
     return written;
 }

@@ -1,5 +1,5 @@
 /* <bios.h> for programs of the DOS era, on the emulated PC: bioskey. In C++ it is
-   <pickwell/bios.h> with bioskey in the global namespace; in C it declares it with C linkage. */
+   <pickwell/bios.h> with bioskey in the global namespace; in C it declares it with C linkage, from the same table. */
 #ifndef PICKWELL_DROP_IN_BIOS_H
 #define PICKWELL_DROP_IN_BIOS_H
 
@@ -11,7 +11,8 @@
 
 #if !defined(__cplusplus) || defined(PICKWELL_C_DECLARATIONS)
 PICKWELL_C_BEGIN
-int bioskey(int command);
+#include <pickwell/functions/as_c.h>
+#include <pickwell/functions/bios.h>
 PICKWELL_C_END
 #endif
 

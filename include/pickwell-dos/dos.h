@@ -1,6 +1,6 @@
 /* <dos.h> for programs of the DOS era, on the emulated PC. In C++ it is <pickwell/dos.h> and
    <pickwell/interrupts.h> with their names in the global namespace; in C it declares the same
-   functions with C linkage. */
+   functions with C linkage, from the same tables. */
 #ifndef PICKWELL_DROP_IN_DOS_H
 #define PICKWELL_DROP_IN_DOS_H
 
@@ -14,34 +14,23 @@
 #include <pickwell/dos_platform.h>
 
 #if !defined(__cplusplus) || defined(PICKWELL_C_DECLARATIONS)
-PICKWELL_C_BEGIN
-
-void delay(unsigned milliseconds);
-void sound(unsigned frequency);
-void nosound(void);
-
-void* MK_FP(unsigned segment, unsigned offset);
-unsigned FP_SEG(const volatile void* pointer);
-unsigned FP_OFF(const volatile void* pointer);
-int peek(unsigned segment, unsigned offset);
-char peekb(unsigned segment, unsigned offset);
-void poke(unsigned segment, unsigned offset, int value);
-void pokeb(unsigned segment, unsigned offset, char value);
-
-int int86(int intno, union REGS* in, union REGS* out);
-int int86x(int intno, union REGS* in, union REGS* out, struct SREGS* segs);
-int intdos(union REGS* in, union REGS* out);
-int intdosx(union REGS* in, union REGS* out, struct SREGS* segs);
-void segread(struct SREGS* segs);
-
 /* Handlers are written `void interrupt h()` (or `void interrupt h(void)`). */
-void (*getvect(int intno))();
-void setvect(int intno, void (*handler)());
+typedef void (*interrupt_handler)();
+typedef interrupt_handler vector_routine;
 
-void gettime(struct time* now);
-void getdate(struct date* today);
+PICKWELL_C_BEGIN
+#include <pickwell/functions/as_c.h>
+#include <pickwell/functions/dos.h>
 
+#include <pickwell/functions/as_c.h>
+#include <pickwell/functions/interrupts.h>
 PICKWELL_C_END
+
+/* The C library has a getdate of its own: a program's calls reach ours, declared as
+   pickwell_getdate. <time.h>, which declares the C library's, comes first, so that it is not
+   renamed. */
+#include <time.h>
+#define getdate pickwell_getdate
 #endif
 
 #endif

@@ -3,4 +3,5 @@
 
 #include <pickwell/bios.h>
 
-using pickwell::bioskey;
+#include <pickwell/functions/as_using.h>
+#include <pickwell/functions/bios.h>

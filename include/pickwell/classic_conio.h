@@ -4,39 +4,14 @@
 
 #include <pickwell/conio.h>
 
-using pickwell::_setcursortype;
-using pickwell::_wscroll;
-using pickwell::cgets;
-using pickwell::clreol;
-using pickwell::clrscr;
-using pickwell::cprintf;
-using pickwell::cputs;
-using pickwell::cscanf;
-using pickwell::delline;
-using pickwell::directvideo;
-using pickwell::getch;
-using pickwell::getche;
-using pickwell::getpass;
-using pickwell::gettext;
-using pickwell::gettextinfo;
-using pickwell::gotoxy;
-using pickwell::highvideo;
-using pickwell::insline;
-using pickwell::kbhit;
-using pickwell::lowvideo;
-using pickwell::movetext;
-using pickwell::normvideo;
-using pickwell::putch;
-using pickwell::puttext;
+#include <pickwell/functions/as_using.h>
+#include <pickwell/functions/conio.h>
 using pickwell::text_info;
-using pickwell::textattr;
-using pickwell::textbackground;
-using pickwell::textcolor;
-using pickwell::textmode;
-using pickwell::ungetch;
-using pickwell::wherex;
-using pickwell::wherey;
-using pickwell::window;
+
+// The C library's getpass has the same parameters: the classic name reaches ours through a
+// macro. <unistd.h>, which declares the C library's, comes first, so that it is not renamed.
+#include <unistd.h>
+#define getpass pickwell::getpass
 
 using pickwell::_NOCURSOR;
 using pickwell::_NORMALCURSOR;
