@@ -45,6 +45,7 @@ struct CaptureState {
     std::array<int, 2> wake{-1, -1};                 // a byte here ends the reader
     pthread_t reader{};
     bool reader_started = false;
+    bool unavailable = false;  // setting up failed: not tried again until finish()
 };
 
 constinit CaptureState capture_state;
@@ -131,11 +132,7 @@ bool open_pty(int tty_fd, const termios* given) {
         const char* name = ::ptsname(s.master);
         if (name != nullptr) s.slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     }
-    if (s.slave < 0) {
-        ::close(s.master);
-        s.master = -1;
-        return false;
-    }
+    if (s.slave < 0) return false;
     termios settings{};
     if (given != nullptr) settings = *given;
     if (given != nullptr || ::tcgetattr(tty_fd, &settings) == 0) {
@@ -159,6 +156,15 @@ bool start_reader() {
     s.reader_started = ::pthread_create(&s.reader, nullptr, &read_continuously, nullptr) == 0;
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return s.reader_started;
+}
+
+// Closes what a set-up that failed had opened.
+void close_descriptors() {
+    CaptureState& s = state();
+    for (int* fd : {&s.master, &s.slave, &s.terminal, &s.wake[0], &s.wake[1]}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
 }
 
 // Writes `value` in decimal without the C library's formatting (async-signal-safe).
@@ -213,7 +219,7 @@ bool stop(int give_up_ms) noexcept {
 
 void start(const termios* settings) {
     CaptureState& s = state();
-    if (s.running.load() || s.finished.load()) return;
+    if (s.running.load() || s.finished.load() || s.unavailable) return;
     std::array<bool, kStreams.size()> captured{};
     int terminal = -1;
     for (std::size_t i = 0; i < kStreams.size(); ++i) {
@@ -222,7 +228,12 @@ void start(const termios* settings) {
     }
     if (terminal < 0) return;
     s.terminal = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (s.terminal < 0 || !open_pty(terminal, settings) || !start_reader()) return;
+    if (s.terminal < 0 || !open_pty(terminal, settings) || !start_reader()) {
+        // Where no pseudo-terminal can be had, the next query would fail the same way.
+        close_descriptors();
+        s.unavailable = true;
+        return;
+    }
     // What the program put into its buffers before belongs before what comes now.
     std::fflush(stdout);
     std::fflush(stderr);
@@ -256,14 +267,12 @@ std::string take() {
 void finish() {
     CaptureState& s = state();
     std::fflush(stdout);
+    // A host installed later may capture again.
+    s.unavailable = false;
     if (!stop(-1)) return;
     if (s.reader_started) ::pthread_join(s.reader, nullptr);
     s.reader_started = false;
-    for (int* fd : {&s.master, &s.slave, &s.terminal, &s.wake[0], &s.wake[1]}) {
-        ::close(*fd);
-        *fd = -1;
-    }
-    // A host installed later may capture again.
+    close_descriptors();
     s.cut = 0;
     s.finished.store(false);
 }

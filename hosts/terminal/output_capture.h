@@ -18,8 +18,8 @@ inline constexpr std::size_t kKeptBytes = 64 * 1024;
 
 // Starts capturing those of fds 1 and 2 that are the controlling terminal; the program's
 // terminal gets `settings` (without output processing), or the terminal's own when null. Does
-// nothing when neither is, when capturing has started before, or when no pseudo-terminal can be
-// had.
+// nothing when neither is, or when capturing has started before. When no pseudo-terminal can be
+// had, it closes what it opened and tries no more until finish().
 void start(const termios* settings = nullptr);
 // Whether fds 1 and 2 are captured now.
 bool running();
