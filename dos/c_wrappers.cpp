@@ -7,6 +7,9 @@
 #include <pickwell/interrupts.h>
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 #include "dos/c_declarations.h"
 
@@ -14,6 +17,23 @@
 #undef getdate
 #undef getpass
 #undef gettext
+
+namespace {
+
+// Called in a wrapper's handler: a C program can neither catch the exception nor let it pass, so
+// the program ends with its message (a terminal host without a terminal says why) and status 1.
+[[noreturn]] void end_c_program() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    } catch (...) {
+        std::fputs("The program ended on an error it could not handle.\n", stderr);
+    }
+    std::exit(1);
+}
+
+}  // namespace
 
 extern "C" {
 // Each table after the kinds of entry it is made of.

@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     if (programs::answer_help_or_version(argc, argv, kAbout)) return 0;
     // F10 wakes the menu bar on every terminal, also on those that report ALT pressed alone,
     // and in the browser.
-    programs::install_host(pickwell::F10Policy::alt_always);
+    if (!programs::install_host(pickwell::F10Policy::alt_always)) return 1;
     return fulltour::main();
 }

@@ -7,6 +7,8 @@
 namespace programs {
 
 // Installs the host with F10 under `f10` (pickwell::install_host: a fresh machine and mouse).
-void install_host(pickwell::F10Policy f10);
+// Without a terminal to run on, writes the one line that says so to standard error and returns
+// false.
+bool install_host(pickwell::F10Policy f10);
 
 }  // namespace programs

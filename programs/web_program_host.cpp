@@ -5,9 +5,10 @@
 
 namespace programs {
 
-void install_host(pickwell::F10Policy f10) {
+bool install_host(pickwell::F10Policy f10) {
     pickwell::install_host(std::make_unique<pickwell::console::web::WebHost>(
         pickwell::console::web::WebHostOptions{f10}));
+    return true;
 }
 
 }  // namespace programs

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "hosts/terminal/background_erase.h"
+#include "hosts/terminal/controlling_tty.h"
 #include "hosts/terminal/last_screen.h"
 #include "hosts/terminal/locale_charset.h"
 #include "hosts/terminal/output_capture.h"
@@ -66,7 +67,8 @@ void write_to_controlling_terminal(const std::string& bytes) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(const Options& options) : options_(options), main_screen_(1) {
+TerminalHost::TerminalHost(const Options& options, WithoutTerminal without_terminal)
+    : options_(options), without_terminal_(without_terminal), main_screen_(1) {
     // Room for the last screen now: the program may end because memory ran out.
     main_screen_.front().reserve(kLastScreenBytes);
     // The machine is built after its host and hooks the end of the program then: its handler,
@@ -84,7 +86,9 @@ void TerminalHost::start() {
     std::string why;
     session_ = TerminalSession::open(why);
     if (!session_) {
-        std::fprintf(stderr, "This program needs a terminal to run on (%s).\n", why.c_str());
+        const TerminalUnavailable unavailable(why);
+        if (without_terminal_ == WithoutTerminal::throw_unavailable) throw unavailable;
+        std::fprintf(stderr, "%s\n", unavailable.what());
         std::exit(1);
     }
     utf8_ = locale_is_utf8();
@@ -287,6 +291,9 @@ void TerminalHost::end(int status) {
 }
 
 std::unique_ptr<Host> make_terminal_host(const Options& options) {
+    // Whether there is a terminal at all; the host takes it over later.
+    std::string why;
+    if (!ControllingTty::open(why)) throw TerminalUnavailable(why);
     return std::make_unique<TerminalHost>(options);
 }
 

@@ -3,7 +3,8 @@
 //
 // It starts on the first frame or input query, not at construction: the global mouse is built
 // before main and asks has_mouse(), which must not touch the terminal (and reports a mouse).
-// Without a terminal, the program ends with a one-line message and status 1. Ctrl-C ends it with
+// Without a terminal, that start throws TerminalUnavailable, or for the default host ends the
+// program with that one-line message and status 1. Ctrl-C ends it with
 // status 130, Ctrl-Z suspends it, and a terminal that goes away (hang-up, end of input) ends it
 // with status 129, as a hang-up signal would; the terminal is given back first in every case.
 // The mouse pointer appears once the terminal has reported where the mouse is.
@@ -29,7 +30,13 @@ namespace pickwell::console::terminal {
 
 class TerminalHost : public Host {
   public:
-    explicit TerminalHost(const Options& options = {});
+    // What the start does when there is no terminal to run on.
+    enum class WithoutTerminal {
+        throw_unavailable,  // throws TerminalUnavailable to the program
+        end_program,        // writes its one line to standard error and ends with status 1
+    };
+    explicit TerminalHost(const Options& options = {},
+                          WithoutTerminal without_terminal = WithoutTerminal::throw_unavailable);
     ~TerminalHost() override;
 
     bool has_mouse() const override { return true; }
@@ -67,6 +74,7 @@ class TerminalHost : public Host {
     [[noreturn]] void end(int status);
 
     Options options_;
+    WithoutTerminal without_terminal_;
     std::unique_ptr<TerminalSession> session_;
     std::optional<FrameWriter> writer_;
     InputDecoder decoder_;

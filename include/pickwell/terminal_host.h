@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include <pickwell/f10_policy.h>
 #include <pickwell/host.h>
@@ -28,7 +30,25 @@ struct Options {
     std::chrono::milliseconds esc_timeout{40};
 };
 
-/// A host on the controlling terminal with `options`, for pickwell::install_host.
+/// The terminal host cannot start: the process has no controlling terminal, or cannot use it.
+/// what() says so in one line, with the reason; a program without a terminal to run on may show
+/// it and end, or carry on without the terminal host.
+class TerminalUnavailable : public std::runtime_error {
+  public:
+    /// `why`: the reason, e.g. "/dev/tty: No such device or address".
+    explicit TerminalUnavailable(const std::string& why);
+    ~TerminalUnavailable() override;
+    /// The reason alone.
+    const std::string& why() const noexcept { return why_; }
+
+  private:
+    std::string why_;
+};
+
+/// A host on the controlling terminal with `options`, for pickwell::install_host. It takes the
+/// terminal over at the program's first frame or input query, not here. Throws
+/// TerminalUnavailable when the process has no terminal to run on, and so does that first
+/// call when the terminal has gone away meanwhile.
 std::unique_ptr<Host> make_terminal_host(const Options& options = {});
 
 }  // namespace pickwell::console::terminal

@@ -18,3 +18,7 @@ int c_program_gettext(int left, int top, int right, int bottom, void* destinatio
 void c_program_getdate(struct date* today) {
     getdate(today);
 }
+
+int c_program_getch(void) {
+    return getch();
+}

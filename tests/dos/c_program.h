@@ -11,6 +11,7 @@ extern "C" {
 char* c_program_getpass(const char* prompt);
 int c_program_gettext(int left, int top, int right, int bottom, void* destination);
 void c_program_getdate(struct date* today);
+int c_program_getch(void);
 #ifdef __cplusplus
 }
 #endif

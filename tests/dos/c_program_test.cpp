@@ -1,14 +1,17 @@
 // The DOS-era names that the C library has too: a C program's calls reach the PC's functions
-// through the drop-in header's redirects.
+// through the drop-in header's redirects, and an exception never passes through its frames.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include <pickwell/conio.h>
+#include <pickwell/terminal_host.h>
 
 #include "tests/dos/c_program.h"
 #include "tests/dos/dos_fixture.h"
 #include "tests/support/screen.h"
+#include "tests/terminal/own_terminal.h"
 
 namespace dos_test {
 namespace {
@@ -38,6 +41,20 @@ TEST_F(CProgramTest, GetdateOfACProgramIsThePcs) {
     EXPECT_EQ(today.da_year, 2026);
     EXPECT_EQ(today.da_mon, 12);
     EXPECT_EQ(today.da_day, 22);
+}
+
+// An exception cannot pass through a C program's frames: the wrapper ends the program with the
+// exception's message and status 1, here a terminal host's that finds its terminal gone.
+TEST_F(CProgramTest, ExceptionEndsTheCProgramWithItsMessageAndStatus1) {
+    EXPECT_EXIT(
+        {
+            pickwell::console::terminal::take_a_terminal_of_its_own();
+            pickwell::console::install(pickwell::console::terminal::make_terminal_host());
+            pickwell::console::terminal::lose_the_controlling_terminal();
+            c_program_getch();
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "^This program needs a terminal to run on \\(/dev/tty: ");
 }
 
 }  // namespace

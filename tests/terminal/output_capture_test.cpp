@@ -1,10 +1,8 @@
 // The capture of the program's output where no pseudo-terminal can be had (descriptors have run
 // out): it closes what it opened, tries no more at the input queries that follow, and tries
 // again for a host installed later. Each case runs in a child that has a pseudo-terminal of its
-// own as its controlling terminal, on fds 1 and 2.
+// own as its controlling terminal, on fd 1.
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include <cstdlib>
 
 #include "hosts/terminal/output_capture.h"
+#include "tests/terminal/own_terminal.h"
 
 namespace pickwell::console::terminal {
 namespace {
@@ -49,22 +48,9 @@ struct Outcome {
     bool captured_for_a_later_host = false;
 };
 
-// In a new session whose controlling terminal is a fresh pseudo-terminal on fds 1 and 2.
-bool on_a_terminal_of_its_own() {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return false;
-    if (::setsid() < 0) return false;
-    const int slave = ::open(::ptsname(master), O_RDWR);
-    if (slave < 0 || ::ioctl(slave, TIOCSCTTY, 0) != 0) return false;
-    ::dup2(slave, STDOUT_FILENO);
-    ::dup2(slave, STDERR_FILENO);
-    ::close(slave);
-    return true;
-}
-
 Outcome run_without_pseudo_terminals(int report) {
     Outcome outcome;
-    if (!on_a_terminal_of_its_own()) ::_exit(2);
+    take_a_terminal_of_its_own();
     outcome.before = open_descriptors();
     const rlimit old = allow_one_more_descriptor();
     output_capture::start();
