@@ -1,6 +1,7 @@
 #include "hosts/terminal/glyph_table.h"
 
-#include "hosts/terminal/cp437.h"
+#include "hosts/terminal/ascii_stand_ins.h"
+#include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace pickwell::console::terminal {

@@ -8,10 +8,10 @@
 
 #include <pickwell/keyboard_layout.h>
 
-#include "hosts/terminal/cp437.h"
 #include "hosts/terminal/csi_params.h"
 #include "hosts/terminal/key_encodings.h"
 #include "hosts/terminal/key_stroke.h"
+#include "text/cp437.h"
 
 namespace pickwell::console::terminal {
 namespace {

@@ -1,6 +1,6 @@
 #include "hosts/terminal/key_stroke.h"
 
-#include "hosts/terminal/cp437.h"
+#include "text/cp437.h"
 
 namespace pickwell::console::terminal {
 

@@ -168,7 +168,7 @@ void close_descriptors() {
 }
 
 // Writes `value` in decimal without the C library's formatting (async-signal-safe).
-void write_number(int fd, unsigned long long value, Deadline deadline) {
+void write_number(int fd, unsigned long long value, SignalSafeDeadline deadline) {
     std::array<char, 24> digits;
     std::size_t n = 0;
     do {
@@ -180,7 +180,7 @@ void write_number(int fd, unsigned long long value, Deadline deadline) {
 
 void write_kept(int fd) {
     CaptureState& s = state();
-    const Deadline deadline = Deadline::after_ms(kWriteLimitMs);
+    const SignalSafeDeadline deadline = SignalSafeDeadline::after_ms(kWriteLimitMs);
     if (s.cut != 0) {
         constexpr char before[] = "[";
         constexpr char after[] = " bytes of earlier output cut]\n";

@@ -61,7 +61,7 @@ void write_to_controlling_terminal(const std::string& bytes) {
     constexpr long kWriteLimitMs = 1000;
     const int fd = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
-    write_fully(fd, bytes.data(), bytes.size(), Deadline::after_ms(kWriteLimitMs));
+    write_fully(fd, bytes.data(), bytes.size(), SignalSafeDeadline::after_ms(kWriteLimitMs));
     ::close(fd);
 }
 

@@ -53,13 +53,13 @@ void keep(Bytes& into, std::string_view bytes) {
     into.length = bytes.size();
 }
 
-bool send(std::string_view bytes, Deadline deadline) noexcept {
+bool send(std::string_view bytes, SignalSafeDeadline deadline) noexcept {
     return write_fully(state.fd, bytes.data(), bytes.size(), deadline);
 }
 
 // Reads and drops what the terminal sends until `answers` Device Attributes answers have come,
 // the deadline passes or the terminal goes away; returns how many are still to come.
-int drop_until_answered(int answers, Deadline deadline) noexcept {
+int drop_until_answered(int answers, SignalSafeDeadline deadline) noexcept {
     DeviceAnswerScanner scanner;
     std::array<char, 256> buffer;
     while (answers > 0) {
@@ -109,7 +109,7 @@ void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
     const SignalBlock block;
     if (!state.armed.exchange(false)) return;
     const int saved_errno = errno;
-    const Deadline writes = Deadline::after_ms(kWriteLimitMs);
+    const SignalSafeDeadline writes = SignalSafeDeadline::after_ms(kWriteLimitMs);
     // Each step writes only while the ones before could.
     bool written = state.stage.load() == Stage::screen_modes;
     // 1. Leave the alternate screen.
@@ -122,8 +122,8 @@ void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
     // 4. Make sure the terminal has acted on all of it, and drop what it sent before.
     if (drain == Drain::await_answer && written && send(kDeviceAttributesQuery, writes)) {
         // The answers read here are not the host's to wait for any more.
-        state.answers_outstanding.store(drop_until_answered(state.answers_outstanding.load() + 1,
-                                                            Deadline::after_ms(kAnswerLimitMs)));
+        state.answers_outstanding.store(drop_until_answered(
+            state.answers_outstanding.load() + 1, SignalSafeDeadline::after_ms(kAnswerLimitMs)));
     }
     // 5. termios, with unread input discarded. TCSANOW, since TCSAFLUSH would wait for output a
     // stalled terminal never takes.

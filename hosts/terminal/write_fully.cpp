@@ -7,8 +7,8 @@
 
 namespace pickwell::console::terminal {
 
-Deadline Deadline::after_ms(long ms) noexcept {
-    Deadline d{};
+SignalSafeDeadline SignalSafeDeadline::after_ms(long ms) noexcept {
+    SignalSafeDeadline d{};
     ::clock_gettime(CLOCK_MONOTONIC, &d.at);
     d.at.tv_sec += ms / 1000;
     d.at.tv_nsec += (ms % 1000) * 1'000'000;
@@ -19,7 +19,7 @@ Deadline Deadline::after_ms(long ms) noexcept {
     return d;
 }
 
-int Deadline::remaining_ms() const noexcept {
+int SignalSafeDeadline::remaining_ms() const noexcept {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     const long long left_ns = (static_cast<long long>(at.tv_sec) - now.tv_sec) * 1'000'000'000LL +
@@ -28,7 +28,7 @@ int Deadline::remaining_ms() const noexcept {
     return static_cast<int>((left_ns + 999'999) / 1'000'000);
 }
 
-bool write_fully(int fd, const char* data, std::size_t size, Deadline deadline) noexcept {
+bool write_fully(int fd, const char* data, std::size_t size, SignalSafeDeadline deadline) noexcept {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n > 0) {

@@ -8,15 +8,15 @@
 namespace pickwell::console::terminal {
 
 // A point on the monotonic clock, read and compared with async-signal-safe calls only.
-struct Deadline {
+struct SignalSafeDeadline {
     timespec at;
-    static Deadline after_ms(long ms) noexcept;
+    static SignalSafeDeadline after_ms(long ms) noexcept;
     // Milliseconds left, 0 once passed.
     int remaining_ms() const noexcept;
 };
 
 // Writes all `size` bytes, waiting in poll() while the terminal is not ready for more. False
 // when the deadline passed or the terminal went away before all were written. Async-signal-safe.
-bool write_fully(int fd, const char* data, std::size_t size, Deadline deadline) noexcept;
+bool write_fully(int fd, const char* data, std::size_t size, SignalSafeDeadline deadline) noexcept;
 
 }  // namespace pickwell::console::terminal

@@ -10,10 +10,11 @@
 #include <functional>
 #include <sstream>
 
-#include "hosts/terminal/cp437.h"
+#include "hosts/terminal/ascii_stand_ins.h"
 #include "tests/support/pty_session.h"
 #include "tests/support/sanitizer.h"
 #include "tests/terminal/screen_dump.h"
+#include "text/cp437.h"
 
 namespace testing_support {
 namespace {

@@ -19,10 +19,11 @@
 
 #include <pickwell/video_memory.h>
 
-#include "hosts/terminal/cp437.h"
+#include "hosts/terminal/ascii_stand_ins.h"
 #include "hosts/terminal/frame_writer.h"
 #include "hosts/terminal/screen_image.h"
 #include "tests/support/vterm_screen.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <random>
 
-#include "hosts/terminal/cp437.h"
 #include "tests/support/vterm_screen.h"
+#include "text/cp437.h"
 
 namespace pickwell::console::terminal {
 namespace {

@@ -1,4 +1,5 @@
-#include "hosts/terminal/cp437.h"
+#include "text/cp437.h"
+#include "hosts/terminal/ascii_stand_ins.h"
 
 #include <gtest/gtest.h>
 

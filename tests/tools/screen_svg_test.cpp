@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "hosts/terminal/cp437.h"
 #include "tests/tools/svg_picture.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "text/cp437.h"
-
 namespace pickwell::console::terminal {
 
 // A printable ASCII character that resembles the glyph of `b`, for terminals that cannot show

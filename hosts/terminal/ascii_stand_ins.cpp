@@ -1,4 +1,4 @@
-#include "hosts/terminal/cp437.h"
+#include "hosts/terminal/ascii_stand_ins.h"
 
 #include <string_view>
 
