@@ -21,39 +21,35 @@ constexpr int kThrew = 3;
 constexpr const char* kOneLine =
     "^This program needs a terminal to run on \\(/dev/tty: [^\n]+\\)\\.\n$";
 
-[[noreturn]] void report(const TerminalUnavailable& unavailable) {
-    std::fprintf(stderr, "%s\n", unavailable.what());
-    std::_Exit(unavailable.why().rfind("/dev/tty: ", 0) == 0 ? kThrew : 4);
+// Runs `steps` in a child, which must throw TerminalUnavailable with the one line and its reason.
+void expect_unavailable(void (*steps)()) {
+    EXPECT_EXIT(
+        {
+            try {
+                steps();
+            } catch (const TerminalUnavailable& unavailable) {
+                std::fprintf(stderr, "%s\n", unavailable.what());
+                std::_Exit(unavailable.why().rfind("/dev/tty: ", 0) == 0 ? kThrew : 4);
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(kThrew), kOneLine);
 }
 
 TEST(TerminalUnavailable, MakeTerminalHostThrowsWithoutATerminal) {
-    EXPECT_EXIT(
-        {
-            ::setsid();  // a session without a controlling terminal
-            try {
-                make_terminal_host();
-            } catch (const TerminalUnavailable& unavailable) {
-                report(unavailable);
-            }
-            std::_Exit(0);
-        },
-        testing::ExitedWithCode(kThrew), kOneLine);
+    expect_unavailable([] {
+        ::setsid();  // a session without a controlling terminal
+        make_terminal_host();
+    });
 }
 
 TEST(TerminalUnavailable, FirstQueryThrowsWhenTheTerminalWentAway) {
-    EXPECT_EXIT(
-        {
-            take_a_terminal_of_its_own();
-            const auto host = make_terminal_host();
-            lose_the_controlling_terminal();
-            try {
-                host->next_event(Deadline::right_away());
-            } catch (const TerminalUnavailable& unavailable) {
-                report(unavailable);
-            }
-            std::_Exit(0);
-        },
-        testing::ExitedWithCode(kThrew), kOneLine);
+    expect_unavailable([] {
+        take_a_terminal_of_its_own();
+        const auto host = make_terminal_host();
+        lose_the_controlling_terminal();
+        host->next_event(Deadline::right_away());
+    });
 }
 
 TEST(TerminalUnavailable, DefaultHostsKindEndsTheProgramWithTheLineAndStatus1) {
