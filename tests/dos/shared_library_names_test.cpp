@@ -1,5 +1,5 @@
 // In a process that links the shared library, each DOS-era name that the C library also has
-// (taken from the function tables) is still the C library's: the library defines none of them.
+// (taken from the function tables) still resolves outside it: the library defines none of them.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -40,18 +40,20 @@ TEST(SharedLibraryNames, TheLibraryIsLoaded) {
               std::string::npos);
 }
 
-TEST(SharedLibraryNames, NamesTheCLibraryHasAreItsOwn) {
+TEST(SharedLibraryNames, NoNameTheCLibraryHasResolvesIntoTheLibrary) {
     void* c_library = ::dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(c_library, nullptr);
     int shared = 0;
     for (const std::string& name : dos_era_names()) {
-        void* own = ::dlsym(c_library, name.c_str());
-        if (own == nullptr) continue;
+        if (::dlsym(c_library, name.c_str()) == nullptr) continue;
         ++shared;
-        EXPECT_EQ(::dlsym(RTLD_DEFAULT, name.c_str()), own) << name;
+        // The C library's own, or a sanitizer's interceptor in front of it.
+        const std::string resolved = file_of(::dlsym(RTLD_DEFAULT, name.c_str()));
+        EXPECT_FALSE(resolved.empty()) << name;
+        EXPECT_EQ(resolved.find("libpickwell"), std::string::npos) << name << ": " << resolved;
     }
-    // getpass and gettext at least.
-    EXPECT_GE(shared, 2);
+    // getpass, gettext and getdate at least.
+    EXPECT_GE(shared, 3);
     ::dlclose(c_library);
 }
 
