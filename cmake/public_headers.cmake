@@ -6,7 +6,10 @@ set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
   bios.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
   cpu_registers.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
   interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h text_info.h
-  video_memory.h)
+  video_memory.h
+  # The tables of the DOS-era functions, and what their entries become.
+  functions/as_c.h functions/as_cxx.h functions/as_using.h functions/bios.h functions/conio.h
+  functions/dos.h functions/interrupts.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_headless headless_host.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_terminal terminal_host.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_menu
@@ -22,10 +25,11 @@ set(PICKWELL_PUBLIC_LAYERS pickwell_pc pickwell_headless pickwell_terminal pickw
 function(pickwell_install_public_headers)
   cmake_parse_arguments(PARSE_ARGV 0 arg "DOS" "COMPONENT" "LAYERS")
   foreach(layer IN LISTS arg_LAYERS)
-    list(TRANSFORM PICKWELL_PUBLIC_HEADERS_${layer} PREPEND ${PROJECT_SOURCE_DIR}/include/pickwell/
-      OUTPUT_VARIABLE headers)
-    install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell
-      COMPONENT ${arg_COMPONENT})
+    foreach(header IN LISTS PICKWELL_PUBLIC_HEADERS_${layer})
+      get_filename_component(folder ${header} DIRECTORY)
+      install(FILES ${PROJECT_SOURCE_DIR}/include/pickwell/${header}
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pickwell/${folder} COMPONENT ${arg_COMPONENT})
+    endforeach()
   endforeach()
   if(arg_DOS)
     list(TRANSFORM PICKWELL_PUBLIC_HEADERS_pickwell_dos PREPEND
