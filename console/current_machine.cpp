@@ -6,6 +6,7 @@
 #include <pickwell/pc_settings.h>
 
 #include "console/machine.h"
+#include "console/standard_streams.h"
 
 namespace pickwell::console {
 namespace {
@@ -49,6 +50,7 @@ const PcSettings& pc_settings() {
 
 void set_pc_settings(const PcSettings& new_settings) {
     settings() = new_settings;
+    connect_standard_streams(current().get());
     // Output written from now on belongs on the screen.
     if (current()) current()->take_program_output();
 }

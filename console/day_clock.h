@@ -17,6 +17,9 @@ class DayClock {
 
     PcClock::time_point now() { return clock_->now(); }
     void sleep_until(PcClock::time_point when) { clock_->sleep_until(when); }
+    std::optional<InputEvent> wait_for_input(Host& host, PcClock::time_point when) {
+        return clock_->wait_for_input(host, when);
+    }
     // Ticks since the midnight that began today.
     std::uint32_t tick_count();
     // Whether midnight has passed since the flag was last taken.

@@ -37,7 +37,6 @@ bool sounding = false;
 void delay(unsigned milliseconds) {
     console::Machine& m = console::machine();
     const auto start = m.read_clock();
-    m.present();
     m.sleep_until(start + std::chrono::milliseconds(milliseconds));
 }
 

@@ -32,6 +32,8 @@ class FramePresenter {
     Frame frame() const { return Frame{video_, pointer()}; }
     // Shows the screen if it differs from what was shown last; returns what is on it now.
     ScreenStamp present_if_changed();
+    // Whether the host has been shown the screen.
+    bool shown() const { return presented_.has_value(); }
 
   private:
     Host& host_;

@@ -6,6 +6,7 @@
 #include <pickwell/pc_settings.h>
 
 #include "console/bios_services.h"
+#include "console/standard_streams.h"
 
 namespace pickwell::console {
 namespace {
@@ -42,8 +43,14 @@ Machine::Machine(std::unique_ptr<Host> host)
       held_(keyboard_),
       key_bytes_(keyboard_) {
     vectors_.set(kKeyboardVector, &bios_keyboard_handler);
+    // Before the host may take the descriptors over, while they are still what the program got.
+    connect_standard_streams(this);
     // A DOS-era program's output belongs on the screen from its first byte.
     take_program_output();
+}
+
+Machine::~Machine() {
+    release_standard_streams(*this);
 }
 
 void Machine::poll(Wait wait) {
@@ -86,6 +93,8 @@ void Machine::take_program_output() {
 
 void Machine::end_of_program() {
     take_program_output();
+    // What is written from now on (by exit handlers) goes to the descriptors.
+    release_standard_streams(*this);
     host_->program_ended(presenter_.frame());
 }
 
@@ -121,6 +130,24 @@ std::uint16_t Machine::read_key_word() {
     while (keyboard_.empty())
         poll(Wait::until_event);
     return keyboard_.pop().value();
+}
+
+void Machine::sleep_until(PcClock::time_point when) {
+    if (polling_) {
+        clock_.sleep_until(when);
+        return;
+    }
+    // A wait of the program's: meanwhile the host takes input as at any query (Ctrl-C, the
+    // terminal's size) and the keys are kept for the program.
+    take_program_output();
+    presenter_.present_if_changed();
+    while (clock_.now() < when) {
+        if (const std::optional<InputEvent> ready = held_.take_ready()) {
+            apply(*ready);
+            continue;
+        }
+        if (const auto event = clock_.wait_for_input(*host_, when)) deliver(*event);
+    }
 }
 
 PcClock::time_point Machine::read_clock() {

@@ -30,6 +30,7 @@ namespace pickwell::console {
 class Machine {
   public:
     explicit Machine(std::unique_ptr<Host> host);
+    ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
@@ -46,8 +47,8 @@ class Machine {
     // The time as the program reads it from one of the PC's clocks (the timer, DOS's time and
     // date, delay); the read is noted.
     PcClock::time_point read_clock();
-    // Sleeps until `when` (delay).
-    void sleep_until(PcClock::time_point when) { clock_.sleep_until(when); }
+    // Waits until `when` (delay), taking input meanwhile.
+    void sleep_until(PcClock::time_point when);
     // The timer's count of ticks since midnight; reading it is not a clock read of the program's.
     std::uint32_t tick_count() { return clock_.tick_count(); }
     // Whether midnight has passed since the flag was last taken; clears it.
@@ -56,6 +57,9 @@ class Machine {
     void refresh_low_memory();
     // Shows the screen if it changed since it was last shown.
     void present() { presenter_.present_if_changed(); }
+    // Whether the program has drawn on the screen or the host has been shown it (a terminal
+    // host has the terminal from then on).
+    bool screen_in_use() const { return presenter_.shown() || video_.generation() != 0; }
 
     // How long an input query may wait for the host.
     enum class Wait {

@@ -15,12 +15,22 @@ class SystemClock : public PcClock {
         const auto left = when - now();
         if (left > left.zero()) std::this_thread::sleep_for(left);
     }
+    std::optional<InputEvent> wait_for_input(Host& host, time_point when) override {
+        const auto left = std::chrono::duration_cast<Deadline::Clock::duration>(when - now());
+        return host.next_event(Deadline::at(Deadline::Clock::now() + left));
+    }
 };
 
 using std::chrono::duration_cast;
 using std::chrono::nanoseconds;
 
 }  // namespace
+
+std::optional<InputEvent> PcClock::wait_for_input(Host& host, time_point when) {
+    if (auto event = host.next_event(Deadline::right_away())) return event;
+    sleep_until(when);
+    return std::nullopt;
+}
 
 std::unique_ptr<PcClock> make_system_clock() {
     return std::make_unique<SystemClock>();

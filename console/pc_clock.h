@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include <pickwell/host.h>
 
 namespace pickwell::console {
 
@@ -14,6 +17,9 @@ class PcClock {
     virtual ~PcClock() = default;
     virtual time_point now() = 0;
     virtual void sleep_until(time_point when) = 0;
+    // Waits until `when` or until `host` has an event, whichever comes first, and returns the
+    // event. This one takes an event that is there already, else sleeps until `when`.
+    virtual std::optional<InputEvent> wait_for_input(Host& host, time_point when);
 };
 
 // The system's clock, sleeping for real.

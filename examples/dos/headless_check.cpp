@@ -17,6 +17,7 @@
 
 #include <pickwell/headless_host.h>
 #include <pickwell/install_host.h>
+#include <pickwell/scan_codes.h>
 #include <pickwell/video_memory.h>
 
 extern "C" {
@@ -26,6 +27,8 @@ int report_main(void);
 int biosdemo_main(void);
 int primes_main(void);
 int goodbye_main(void);
+int quiz_main(void);
+int notes_main(void);
 }
 
 namespace {
@@ -67,11 +70,11 @@ std::string text_at(int col, int row, std::size_t length) {
     return text;
 }
 
-// Ends the child at once: some examples end through DOS, not by returning.
+// Ends the child at once: some examples end through DOS, not by returning. Straight to the
+// descriptor: stderr may be the console.
 void expect(bool condition, const std::string& what) {
     if (condition) return;
-    std::fprintf(stderr, "headless check failed: %s\n", what.c_str());
-    std::fflush(stderr);
+    dprintf(STDERR_FILENO, "headless check failed: %s\n", what.c_str());
     _exit(1);
 }
 
@@ -107,18 +110,20 @@ void check_typist(WatchingHost& host) {
 }
 
 void check_bounce(WatchingHost& host) {
-    host.push(quiet_queries(30)).push(keys::text("x"));
-    host.before_event(10, [&host] {
+    // Each delay waits for input: the tenth finds a frame drawn at each and gets the key.
+    host.on_idle([delays = 0](HeadlessHost& waiting) mutable {
+        if (++delays != 10) return;
         expect(cell(11, 4).ch == 0xCD && cell(70, 22).ch == 0xCD, "the box is in video memory");
         int balls = 0;
         for (int row = 5; row < 22; ++row)
             for (int col = 12; col < 70; ++col)
                 balls += cell(col, row).ch == 'O' ? 1 : 0;
         expect(balls == 1, "one ball in the box");
-        expect(host.frames() >= 10, "every delay showed the frame written to video memory");
+        expect(waiting.frames() >= 10, "every delay showed the frame written to video memory");
+        waiting.push(keys::text("x"));
     });
     bounce_main();
-    expect_text(1, 1, "30 frames.");
+    expect_text(1, 1, "10 frames.");
 }
 
 void check_report(WatchingHost& host) {
@@ -176,14 +181,64 @@ void check_goodbye(WatchingHost& host) {
     expect(cell(1, 1).attr == 0x07, "in the normal attribute");
 }
 
+void check_quiz(WatchingHost& host) {
+    host.checkpoint([] {
+        expect(cell(10, 3).ch == 0xC9 && cell(70, 11).ch == 0xBC, "putchar drew the box");
+        expect_text(30, 3, " QUIZ: five sums ");
+        expect_text(14, 5, "1.  7 +  8 = ");
+    });
+    for (const char* answer : {"15", "27", "17", "42", "13"})
+        host.push(keys::text(answer)).push(keys::enter());
+    host.checkpoint([] {
+        expect_text(14, 5, "1.  7 +  8 = 15");
+        expect_text(40, 5, "right");
+        expect(cell(40, 5).attr == 0x0A, "right in light green");
+        expect_text(14, 7, "3.  9 +  9 = 17");
+        expect_text(40, 7, "wrong, it is 18");
+        expect(cell(40, 7).attr == 0x0C, "wrong in light red");
+        expect_text(14, 13, "4 of 5 right. Press a key.");
+    });
+    host.push(keys::text("x"));
+    quiz_main();
+    expect_text(1, 1, std::string(80, ' '));
+}
+
+std::vector<pickwell::console::InputEvent> ctrl_z() {
+    return keys::stroke(pickwell::console::scan::kZ, false, true);
+}
+
+void check_notes(WatchingHost& host) {
+    host.checkpoint([] {
+        expect_text(1, 1, "NOTES - one a line, Ctrl-Z Enter ends");
+        expect_text(1, 3, "Note: ");
+    });
+    host.push(keys::text("milk")).push(keys::enter());
+    host.push(keys::text("eggz")).push(keys::stroke(pickwell::console::scan::kBackspace));
+    host.push(keys::text("s")).push(keys::enter()).push(ctrl_z()).push(keys::enter());
+    // The first delay of the blinking count.
+    host.checkpoint([] {
+        expect_text(45, 5, " 1 milk ");
+        expect(cell(45, 5).attr == 0x17, "the list in its blue window");
+        expect_text(45, 6, " 2 eggs ");
+        expect_text(1, 3, "Note: ^Z");
+        expect_text(1, 17, "2 notes taken.");
+    });
+    host.push(keys::text("x"));
+    notes_main();
+    expect_text(1, 17, "2 notes taken. Press a key.");
+}
+
 struct Example {
     const char* name;
     void (*check)(WatchingHost&);
+    // Whether its standard streams are the console, as on the terminal it is meant for.
+    bool streams_on_screen = false;
 };
 
 constexpr Example kExamples[] = {
-    {"typist", check_typist},     {"bounce", check_bounce}, {"report", check_report},
-    {"biosdemo", check_biosdemo}, {"primes", check_primes}, {"goodbye", check_goodbye},
+    {"typist", check_typist},     {"bounce", check_bounce},     {"report", check_report},
+    {"biosdemo", check_biosdemo}, {"primes", check_primes},     {"goodbye", check_goodbye},
+    {"quiz", check_quiz, true},   {"notes", check_notes, true},
 };
 
 bool passes(const Example& example) {
@@ -193,6 +248,7 @@ bool passes(const Example& example) {
         alarm(60);
         auto host = std::make_unique<WatchingHost>();
         WatchingHost& script = *host;
+        host->share_terminal(example.streams_on_screen);
         pickwell::install_host(std::move(host));
         example.check(script);
         expect(script.script_finished(), "the example took every key of its script");

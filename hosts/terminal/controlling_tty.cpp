@@ -9,6 +9,10 @@
 
 namespace pickwell::console::terminal {
 
+bool is_controlling_terminal(int fd) {
+    return ::isatty(fd) == 1 && ::tcgetsid(fd) == ::getsid(0);
+}
+
 std::unique_ptr<ControllingTty> ControllingTty::open(std::string& why) {
     // Non-blocking, so that a read never waits: a signal between poll() and read() may give the
     // terminal back, and the flush that goes with it takes away what poll() saw.

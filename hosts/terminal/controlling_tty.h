@@ -15,6 +15,9 @@
 
 namespace pickwell::console::terminal {
 
+// Whether `fd` is the controlling terminal, the one the host draws on.
+bool is_controlling_terminal(int fd);
+
 class ControllingTty {
   public:
     // The controlling terminal, or empty with an explanation in `why` when there is none.

@@ -17,6 +17,7 @@
 
 #include <pickwell/video_memory.h>
 
+#include "hosts/terminal/controlling_tty.h"
 #include "hosts/terminal/write_fully.h"
 
 namespace pickwell::console::terminal::output_capture {
@@ -116,11 +117,6 @@ void* read_continuously(void*) {
         drain_master();
         release();
     }
-}
-
-// Whether `fd` is the controlling terminal, the one the host draws on (/dev/tty).
-bool is_controlling_terminal(int fd) {
-    return ::isatty(fd) == 1 && ::tcgetsid(fd) == ::getsid(0);
 }
 
 // A pseudo-terminal that passes bytes as they are written and has the emulated screen's size.

@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include <pickwell/keyboard_layout.h>
+#include <pickwell/scan_codes.h>
+
 #include "hosts/terminal/background_erase.h"
 #include "hosts/terminal/controlling_tty.h"
 #include "hosts/terminal/last_screen.h"
@@ -140,6 +143,13 @@ void TerminalHost::program_ended(const Frame& last_screen) {
     stop();
 }
 
+bool TerminalHost::shares_terminal(int fd) const {
+    if (fd < 0 || fd >= static_cast<int>(shares_terminal_.size())) return false;
+    std::optional<bool>& shares = shares_terminal_[static_cast<std::size_t>(fd)];
+    if (!shares) shares = is_controlling_terminal(fd);
+    return *shares;
+}
+
 void TerminalHost::present(const Frame& frame) {
     start();
     if (!latest_) latest_.emplace();
@@ -242,6 +252,10 @@ void TerminalHost::handle(const DecodedInput& input) {
         if (!probe_.awaiting_answer()) terminal_restorer::set_answers_outstanding(0);
     } else if (std::get<ControlRequest>(input) == ControlRequest::interrupt) {
         end(kInterruptStatus);
+    } else if (line_input_) {
+        // A line being read takes Ctrl-Z as its end of file.
+        hold(KeyEvent{scan::kZ, false, false, bios_code(scan::kZ, Modifiers{false, true, false})});
+        hold(KeyEvent{scan::kZ, true, false, 0});
     } else {
         // The stop handler gives the terminal back; SIGCONT brings the process back here and
         // wakes the next pump, which sets everything up again.

@@ -10,6 +10,7 @@
 // The mouse pointer appears once the terminal has reported where the mouse is.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ class TerminalHost : public Host {
     std::string program_output() override;
     // The program's last screen goes on the main screen, then the terminal is given back.
     void program_ended(const Frame& last_screen) override;
+    // Whether `fd` is the controlling terminal, as it was when first asked (the host moves fds 1
+    // and 2 to a pseudo-terminal of its own later).
+    bool shares_terminal(int fd) const override;
+    void line_input(bool reading) override { line_input_ = reading; }
 
     // What the exit sequence writes on the main screen once the alternate screen is left: byte
     // blocks written in order. Unless set, the last screen when the program ended normally.
@@ -89,6 +94,8 @@ class TerminalHost : public Host {
     std::vector<std::string> main_screen_;
     bool utf8_ = false;
     bool stopped_ = false;
+    bool line_input_ = false;
+    mutable std::array<std::optional<bool>, 3> shares_terminal_;
 };
 
 }  // namespace pickwell::console::terminal

@@ -65,8 +65,20 @@ class HeadlessHost : public Host {
     /// Counts the bell.
     void beep() override { ++beeps_; }
 
+    /// Whether the program's standard streams count as the terminal the screen is on, so that
+    /// the PC connects them to the console (Host::shares_terminal); they do not unless set.
+    void share_terminal(bool shares) { shares_terminal_ = shares; }
+    /// Descriptors 0, 1 and 2 once share_terminal(true) was called.
+    bool shares_terminal(int fd) const override { return shares_terminal_ && fd >= 0 && fd <= 2; }
+    /// Whether a line of standard input is being read now (Host::line_input).
+    bool reading_line() const { return reading_line_; }
+    /// Notes whether a line is being read.
+    void line_input(bool reading) override { reading_line_ = reading; }
+
   private:
     bool mouse_;
+    bool shares_terminal_ = false;
+    bool reading_line_ = false;
     std::deque<std::variant<InputEvent, Checkpoint>> steps_;
     IdleHandler on_idle_;
     int frames_ = 0;

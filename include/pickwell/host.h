@@ -105,6 +105,17 @@ class Host {
     virtual std::string program_output() { return {}; }
     /// The program returned from main or called exit, leaving `last_screen` behind.
     virtual void program_ended(const Frame& last_screen) { (void)last_screen; }
+
+    /// Whether the program's descriptor `fd` (0, 1 or 2) is the terminal this host draws on: the
+    /// PC then connects that standard stream to the console.
+    virtual bool shares_terminal(int fd) const {
+        (void)fd;
+        return false;
+    }
+    /// The program reads a line of standard input through the console (true) or is done with it
+    /// (false). Meanwhile Ctrl-Z is a key, the end of file of DOS's line input, not a request to
+    /// suspend.
+    virtual void line_input(bool reading) { (void)reading; }
 };
 
 /// The host a program gets when it installs none. Exactly one definition is linked: the terminal

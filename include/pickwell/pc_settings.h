@@ -32,8 +32,9 @@ enum class ProgramOutput {
     // crash message is still seen.
     kept_until_exit,
     // The console's DOS text output: at the cursor, in the current attribute, with '\n' as CR LF,
-    // backspace, bell, tabs to every eighth column and scrolling. What the program wrote is on
-    // the screen at its next input query, flushed or not.
+    // backspace, bell, tabs to every eighth column and scrolling. What the program writes
+    // through the C and C++ streams is there at once, in order with the console calls; what it
+    // writes straight to descriptors 1 and 2, at its next input query.
     dos_text,
 };
 

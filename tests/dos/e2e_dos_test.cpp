@@ -1,9 +1,15 @@
 // DOS-era programs built with the drop-in headers, in an 80x25 pseudo-terminal, read back
-// through a terminal emulator: what a person at the terminal sees.
+// through a terminal emulator: what a person at the terminal sees. The stream program shows
+// standard output at the cursor, lines of standard input through the console with Ctrl-Z as their
+// end of file, a first input through scanf, and a delay loop that Ctrl-C ends, Ctrl-Z suspends
+// and a resize reaches.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <string>
 
+#include "tests/support/file_text.h"
 #include "tests/support/pty_session.h"
 #include "tests/support/terminal_checks.h"
 
@@ -87,6 +93,111 @@ TEST(DosProgramsInATerminal, GoodbyesMessageStaysOnTheTerminalAfterItEnds) {
     EXPECT_TRUE(session.screen().contains("Thank you for trying GOODBYE."))
         << session.screen().text();
     EXPECT_TRUE(session.screen().contains("Have a nice day!")) << session.screen().text();
+}
+
+TEST(StandardStreamsInATerminal, OutputLandsWhereTheCursorWas) {
+    PtySession session({DOS_STREAM_PROGRAM_BINARY, "place"});
+    ASSERT_TRUE(session.wait_for_text("done", kPatience)) << session.screen().text();
+    struct Placed {
+        int col, row;
+        std::string text;
+    };
+    for (const Placed& placed :
+         {Placed{3, 5, "A-printf"}, Placed{3, 10, "B-flushed"}, Placed{3, 15, "C-puts"},
+          Placed{3, 20, "D-cout7"}, Placed{42, 5, "in window"}, Placed{41, 6, "cerr+stderr"},
+          Placed{41, 8, "KLMNO"}, Placed{41, 9, "clog"}}) {
+        EXPECT_EQ(row_text(session.screen(), placed.row, placed.col,
+                           static_cast<int>(placed.text.size())),
+                  placed.text)
+            << session.screen().text();
+    }
+    session.send("x");
+    EXPECT_EQ(session.wait_exit(kPatience), 0);
+}
+
+TEST(StandardStreamsInATerminal, LinesAreReadWithEchoAndCtrlZEndsTheInput) {
+    PtySession session({DOS_STREAM_PROGRAM_BINARY, "read"});
+    ASSERT_TRUE(session.wait_for_text("Number:", kPatience)) << session.screen().text();
+    session.send("4x\x7f");
+    session.send("2\r");
+    ASSERT_TRUE(session.wait_for_text("scanf 1 42", kPatience)) << session.screen().text();
+    session.send("Ann\rq\rhello\rab\rc\x1a\r");
+    ASSERT_TRUE(session.wait_for_text("4 before the end", kPatience)) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("fgets [Ann]")) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("cin [hello]")) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("c^Z")) << session.screen().text();
+    EXPECT_FALSE(session.stopped());
+    session.send("x");
+    EXPECT_EQ(session.wait_exit(kPatience), 0);
+}
+
+TEST(StandardStreamsInATerminal, AFirstInputThroughScanfHasTheConsole) {
+    PtySession session({DOS_STREAM_PROGRAM_BINARY, "scan-first"});
+    // The console has the keyboard once the terminal echoes nothing itself.
+    ASSERT_TRUE(session.wait_until(
+        [&](const VtScreen&) { return (session.termios().c_lflag & ECHO) == 0; }, kPatience));
+    session.send("7\r");
+    EXPECT_EQ(session.wait_exit(kPatience), 0);
+    EXPECT_TRUE(session.screen().contains("got 7")) << session.screen().text();
+}
+
+TEST(StandardStreamsInATerminal, CtrlCEndsAReadAndADelay) {
+    for (const char* scene : {"read", "delay"}) {
+        SCOPED_TRACE(scene);
+        PtySession session({DOS_STREAM_PROGRAM_BINARY, scene});
+        ASSERT_TRUE(session.wait_until(
+            [](const VtScreen& s) { return s.contains("Number:") || s.contains("count 3"); },
+            kPatience))
+            << session.screen().text();
+        session.send("\x03");
+        EXPECT_EQ(session.wait_exit(kPatience), 130);
+        EXPECT_FALSE(session.screen().modes().alt_screen);
+        EXPECT_EQ(testing_support::termios_difference(session.initial_termios(), session.termios()),
+                  "");
+    }
+}
+
+TEST(StandardStreamsInATerminal, ADelayLoopIsSuspendedByCtrlZAndSeesTheTerminalShrink) {
+    PtySession session({DOS_STREAM_PROGRAM_BINARY, "delay"});
+    ASSERT_TRUE(session.wait_for_text("count 3", kPatience)) << session.screen().text();
+    session.send("\x1a");
+    ASSERT_TRUE(session.wait_stopped(kPatience));
+    session.kill(SIGCONT);
+    ASSERT_TRUE(session.wait_for_text("count", kPatience)) << session.screen().text();
+    session.resize(80, 24);
+    ASSERT_TRUE(session.wait_for_text("Please enlarge the terminal", kPatience))
+        << session.screen().text();
+    session.resize(80, 25);
+    ASSERT_TRUE(session.wait_for_text("count", kPatience)) << session.screen().text();
+    session.send("\x03");
+    EXPECT_EQ(session.wait_exit(kPatience), 130);
+}
+
+TEST(StandardStreamsInATerminal, RedirectedOutputGoesToItsFileAndTheConsoleStaysClear) {
+    const std::string path = testing::TempDir() + "dos_stream_program_place.txt";
+    PtySession session(
+        {"/bin/sh", "-c", std::string(DOS_STREAM_PROGRAM_BINARY) + " place > " + path});
+    ASSERT_TRUE(session.wait_for_text("done", kPatience)) << session.screen().text();
+    EXPECT_FALSE(session.screen().contains("A-printf")) << session.screen().text();
+    // Standard error is still the terminal.
+    EXPECT_EQ(row_text(session.screen(), 6, 41, 11), "cerr+stderr") << session.screen().text();
+    session.send("x");
+    ASSERT_EQ(session.wait_exit(kPatience), 0);
+    EXPECT_EQ(testing_support::file_text(path),
+              "A-printfB-flushedC-puts\nD-cout7in window0123456789abcdefghijKLMNO\n");
+}
+
+TEST(DosProgramsInATerminal, QuizReadsItsAnswersWithScanfBesideItsBox) {
+    PtySession session({DOS_QUIZ_BINARY});
+    ASSERT_TRUE(session.wait_for_text("1.  7 +  8 =", kPatience)) << session.screen().text();
+    EXPECT_EQ(session.screen().row(3).substr(9, 3), U"╔══") << session.screen().text();
+    session.send("15\r27\r17\r42\r13\r");
+    ASSERT_TRUE(session.wait_for_text("4 of 5 right. Press a key.", kPatience))
+        << session.screen().text();
+    EXPECT_EQ(session.screen().row(7).substr(39, 15), U"wrong, it is 18")
+        << session.screen().text();
+    session.send("x");
+    testing_support::expect_restored_terminal(session, kPatience);
 }
 
 }  // namespace
