@@ -4,10 +4,11 @@
 // It starts on the first frame or input query, not at construction: the global mouse is built
 // before main and asks has_mouse(), which must not touch the terminal (and reports a mouse).
 // Without a terminal, that start throws TerminalUnavailable, or for the default host ends the
-// program with that one-line message and status 1. Ctrl-C ends it with
-// status 130, Ctrl-Z suspends it, and a terminal that goes away (hang-up, end of input) ends it
-// with status 129, as a hang-up signal would; the terminal is given back first in every case.
-// The mouse pointer appears once the terminal has reported where the mouse is.
+// program with that one-line message and status 1. Ctrl-C ends it with status 130, Ctrl-Z
+// suspends it (but for a line of standard input being read, which takes it as its end of file),
+// and a terminal that goes away (hang-up, end of input) ends it with status 129, as a hang-up
+// signal would; the terminal is given back first in every case. The mouse pointer appears once
+// the terminal has reported where the mouse is.
 #pragma once
 
 #include <array>
