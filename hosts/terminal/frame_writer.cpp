@@ -61,7 +61,8 @@ std::size_t move_bytes(TerminalCursor from, int col, int row) {
 
 }  // namespace
 
-FrameWriter::FrameWriter(Options options) : options_(options), glyphs_(options.utf8) {
+FrameWriter::FrameWriter(Options options)
+    : options_(options), glyphs_(options.utf8), own_shape_(options.cursor.reset) {
     out_.reserve(kReservedBytes);
 }
 
@@ -342,11 +343,13 @@ void FrameWriter::update_cursor(const ScreenImage& next) {
         if (cursor_style_ != CursorStyle::hidden) out_ += kHideCursor;
     } else {
         move_to(next, next.cursor.col, next.cursor.row);
-        if (cursor_style_ != style) {
-            out_ += style == CursorStyle::block ? options_.cursor.block : options_.cursor.underline;
+        const bool solid = style == CursorStyle::block;
+        if (solid != solid_shown_) {
+            out_ += solid ? options_.cursor.block : std::string_view(own_shape_);
             shape_sent_ = true;
-            if (!cursor_style_ || *cursor_style_ == CursorStyle::hidden) out_ += kShowCursor;
+            solid_shown_ = solid;
         }
+        if (!cursor_style_ || *cursor_style_ == CursorStyle::hidden) out_ += kShowCursor;
     }
     cursor_style_ = style;
 }

@@ -18,16 +18,16 @@
 
 namespace pickwell::console::terminal {
 
-// How a terminal is told the cursor's shape.
+// How a terminal is told the cursor's shape. The PC's normal cursor (an underline) is the
+// terminal's own cursor, whatever the user made it: only the solid one changes the shape.
 struct CursorShapeCodes {
     std::string_view block;
-    std::string_view underline;
-    std::string_view reset;  // back to the user's own shape
+    std::string_view reset;  // the terminal's default shape, where its own is not known
 };
 // DECSCUSR, blinking like the PC's cursor.
-inline constexpr CursorShapeCodes kXtermCursorCodes{"\x1b[1 q", "\x1b[3 q", "\x1b[0 q"};
+inline constexpr CursorShapeCodes kXtermCursorCodes{"\x1b[1 q", "\x1b[0 q"};
 // The Linux console's own cursor-size sequence.
-inline constexpr CursorShapeCodes kLinuxCursorCodes{"\x1b[?6c", "\x1b[?2c", "\x1b[?0c"};
+inline constexpr CursorShapeCodes kLinuxCursorCodes{"\x1b[?6c", "\x1b[?0c"};
 
 class FrameWriter {
   public:
@@ -51,6 +51,10 @@ class FrameWriter {
     void forget(std::optional<TerminalSize> size = std::nullopt);
     // Whether a frame has set the cursor's shape: the terminal's own has been changed.
     bool shape_sent() const { return shape_sent_; }
+    // What puts the terminal's own cursor shape back (the style it reported), instead of its
+    // default; and that the terminal shows its own shape again (it was given back meanwhile).
+    void set_own_shape(std::string code) { own_shape_ = std::move(code); }
+    void own_shape_shown() { solid_shown_ = false; }
 
   private:
     // What the terminal shows, as far as the writer knows: each cell as it looks (a blank's
@@ -101,6 +105,8 @@ class FrameWriter {
     std::optional<Shown> shown_;
     std::optional<CursorStyle> cursor_style_;
     bool shape_sent_ = false;
+    bool solid_shown_ = false;  // the terminal shows the solid cursor, not its own
+    std::string own_shape_;
     std::optional<TerminalSize> size_;
     bool every_cell_ = false;  // the terminal was cleared in colours no cell has
 };

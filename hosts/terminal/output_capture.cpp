@@ -18,6 +18,10 @@
 #include <pickwell/video_memory.h>
 
 #include "hosts/terminal/controlling_tty.h"
+#include "hosts/terminal/kept_text.h"
+#include "hosts/terminal/locale_charset.h"
+#include "hosts/terminal/paced_writing.h"
+#include "hosts/terminal/terminal_restorer.h"
 #include "hosts/terminal/write_fully.h"
 
 namespace pickwell::console::terminal::output_capture {
@@ -33,12 +37,17 @@ constexpr long kWriteLimitMs = 1000;
 // so that no byte read is lost between a reader and a finish.
 struct CaptureState {
     std::array<char, kKeptBytes> ring{};
-    std::size_t head = 0;  // index of the oldest byte kept
+    std::array<char, kKeptBytes * KeptText::kMaxGrowth> text{};  // the ring as kept_text.h has it
+    std::size_t head = 0;                                        // index of the oldest byte kept
     std::size_t size = 0;
     unsigned long long cut = 0;  // bytes dropped to make room, since the start
     std::atomic<bool> lock{false};
     std::atomic<bool> finished{false};
     std::atomic<bool> running{false};
+    std::atomic<bool> lent{false};  // the streams are the terminal's while a command runs
+    pid_t owner = 0;                // the process that started capturing; no other ends it
+    bool utf8 = true;
+    bool unavailable = false;  // setting up failed: not tried again until finish()
     int master = -1;
     int slave = -1;
     int terminal = -1;  // the controlling terminal, non-blocking, for what was kept
@@ -46,7 +55,6 @@ struct CaptureState {
     std::array<int, 2> wake{-1, -1};                 // a byte here ends the reader
     pthread_t reader{};
     bool reader_started = false;
-    bool unavailable = false;  // setting up failed: not tried again until finish()
 };
 
 constinit CaptureState capture_state;
@@ -163,48 +171,77 @@ void close_descriptors() {
     }
 }
 
-// Writes `value` in decimal without the C library's formatting (async-signal-safe).
-void write_number(int fd, unsigned long long value, SignalSafeDeadline deadline) {
-    std::array<char, 24> digits;
-    std::size_t n = 0;
-    do {
-        digits[digits.size() - 1 - n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    write_fully(fd, digits.data() + digits.size() - n, n, deadline);
+// What is kept, as kept_text.h has it in `text` (with `crlf`, for a raw terminal), no longer
+// kept. Called with the lock held.
+PacedText take_as_text(bool crlf) noexcept {
+    CaptureState& s = state();
+    KeptText text(s.text.data(), s.utf8, crlf);
+    const std::size_t first = std::min(s.size, kKeptBytes - s.head);
+    text.feed(s.ring.data() + s.head, first);
+    text.feed(s.ring.data(), s.size - first);
+    const PacedText kept{s.text.data(), text.finish(), s.cut};
+    s.size = 0;
+    s.cut = 0;
+    return kept;
 }
 
 void write_kept(int fd) {
-    CaptureState& s = state();
     const SignalSafeDeadline deadline = SignalSafeDeadline::after_ms(kWriteLimitMs);
-    if (s.cut != 0) {
-        constexpr char before[] = "[";
-        constexpr char after[] = " bytes of earlier output cut]\n";
-        write_fully(fd, before, sizeof before - 1, deadline);
-        write_number(fd, s.cut, deadline);
-        write_fully(fd, after, sizeof after - 1, deadline);
+    const PacedText kept = take_as_text(false);
+    if (kept.cut_before != 0) write_cut_line(fd, kept.cut_before, deadline);
+    write_fully(fd, kept.text, kept.size, deadline);
+}
+
+// For the restore, which writes it paced.
+PacedText hand_over_kept() noexcept {
+    CaptureState& s = state();
+    constexpr int kGiveUpMs = 100;
+    if (!s.running.load() || s.owner != ::getpid() || s.lent.load() || !acquire(kGiveUpMs)) {
+        return {};
     }
-    const std::size_t first = std::min(s.size, kKeptBytes - s.head);
-    write_fully(fd, s.ring.data() + s.head, first, deadline);
-    write_fully(fd, s.ring.data(), s.size - first, deadline);
-    s.size = 0;
+    drain_master();
+    const PacedText kept = take_as_text(true);
+    release();
+    return kept;
+}
+
+// Points the captured streams at the terminal again.
+void give_streams_back() {
+    CaptureState& s = state();
+    for (std::size_t i = 0; i < kStreams.size(); ++i) {
+        if (s.saved[i] >= 0) ::dup2(s.saved[i], kStreams[i]);
+    }
+}
+
+// A forked child keeps the capture's streams as they are, so that its writes go where the
+// program's go while the program runs, and fail, never block, once it ended: the child holds no
+// master side. What the child does then never ends capturing.
+void forget_in_child() {
+    CaptureState& s = state();
+    close_descriptors();
+    for (int& saved : s.saved) {
+        if (saved >= 0) ::close(saved);
+        saved = -1;
+    }
+    s.running.store(false);
+    s.reader_started = false;
+    s.lock.store(false);
 }
 
 // Ends capturing; `give_up_ms` bounds the wait for the lock. Async-signal-safe.
 bool stop(int give_up_ms) noexcept {
     CaptureState& s = state();
-    if (!s.running.load() || s.finished.exchange(true)) return false;
+    if (!s.running.load() || s.owner != ::getpid() || s.finished.exchange(true)) return false;
     const int saved_errno = errno;
     [[maybe_unused]] const ssize_t woken = ::write(s.wake[1], "x", 1);
     const bool locked = acquire(give_up_ms);
     if (locked) drain_master();
-    for (std::size_t i = 0; i < kStreams.size(); ++i) {
-        if (s.saved[i] < 0) continue;
-        ::dup2(s.saved[i], kStreams[i]);
-        ::close(s.saved[i]);
-        s.saved[i] = -1;
+    give_streams_back();
+    for (int& saved : s.saved) {
+        if (saved >= 0) ::close(saved);
+        saved = -1;
     }
-    if (locked) write_kept(s.terminal);
+    if (locked && !s.lent.load()) write_kept(s.terminal);
     s.running.store(false);
     if (locked) release();
     errno = saved_errno;
@@ -223,6 +260,11 @@ void start(const termios* settings) {
         if (captured[i] && terminal < 0) terminal = kStreams[i];
     }
     if (terminal < 0) return;
+    static const bool fork_handled = ::pthread_atfork(nullptr, nullptr, &forget_in_child) == 0;
+    (void)fork_handled;
+    s.owner = ::getpid();
+    s.utf8 = locale_is_utf8();
+    terminal_restorer::set_kept_output(&hand_over_kept);
     s.terminal = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (s.terminal < 0 || !open_pty(terminal, settings) || !start_reader()) {
         // Where no pseudo-terminal can be had, the next query would fail the same way.
@@ -269,8 +311,32 @@ void finish() {
     if (s.reader_started) ::pthread_join(s.reader, nullptr);
     s.reader_started = false;
     close_descriptors();
+    terminal_restorer::set_kept_output(nullptr);
     s.cut = 0;
     s.finished.store(false);
+}
+
+void lend() {
+    CaptureState& s = state();
+    if (!s.running.load() || s.lent.load()) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    acquire(-1);
+    drain_master();
+    give_streams_back();
+    write_kept(s.terminal);
+    s.lent.store(true);
+    release();
+}
+
+void take_back() {
+    CaptureState& s = state();
+    if (!s.running.load() || !s.lent.exchange(false)) return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    for (std::size_t i = 0; i < kStreams.size(); ++i) {
+        if (s.saved[i] >= 0) ::dup2(s.slave, kStreams[i]);
+    }
 }
 
 void finish_from_signal() noexcept {

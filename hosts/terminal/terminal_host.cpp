@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
+#include <pickwell/terminal_lending.h>
 
 #include "hosts/terminal/background_erase.h"
 #include "hosts/terminal/controlling_tty.h"
@@ -31,6 +33,13 @@ constexpr int kInterruptStatus = 130;
 constexpr int kHangUpStatus = 129;
 
 TerminalHost* running_host = nullptr;
+
+bool lend_running_host() {
+    return running_host != nullptr && running_host->lend();
+}
+void take_back_for_running_host() {
+    if (running_host != nullptr) running_host->take_back();
+}
 std::terminate_handler previous_terminate = nullptr;
 
 void stop_running_host() {
@@ -81,7 +90,10 @@ TerminalHost::TerminalHost(const Options& options, WithoutTerminal without_termi
 
 TerminalHost::~TerminalHost() {
     stop();
-    if (running_host == this) running_host = nullptr;
+    if (running_host == this) {
+        running_host = nullptr;
+        set_terminal_lender({nullptr, nullptr});
+    }
 }
 
 void TerminalHost::start() {
@@ -107,6 +119,7 @@ void TerminalHost::start() {
                           .f10 = options_.f10,
                           .esc_timeout = options_.esc_timeout});
     running_host = this;
+    set_terminal_lender({&lend_running_host, &take_back_for_running_host});
     // The Linux console takes the queries' intermediate bytes for text, and speaks neither
     // protocol anyway.
     if (linux_console) probe_ = KeyboardProbe::settled();
@@ -247,7 +260,10 @@ void TerminalHost::handle(const DecodedInput& input) {
         hold(*mouse);
     } else if (const auto* reply = std::get_if<TerminalReply>(&input)) {
         if (probe_.meta_sends_escape_off(*reply)) session_->enable(modes::meta_sends_escape());
-        if (const auto style = probe_.cursor_style(*reply)) session_->cursor_style_found(*style);
+        if (const auto style = probe_.cursor_style(*reply)) {
+            session_->cursor_style_found(*style);
+            writer_->set_own_shape(session_->own_shape_code());
+        }
         if (const auto protocol = probe_.take(*reply)) switch_on(*protocol);
         if (!probe_.awaiting_answer()) terminal_restorer::set_answers_outstanding(0);
     } else if (std::get<ControlRequest>(input) == ControlRequest::interrupt) {
@@ -265,7 +281,7 @@ void TerminalHost::handle(const DecodedInput& input) {
 
 void TerminalHost::handle_signals() {
     const SignalHandlers::Arrived arrived = session_->signals().take();
-    if (arrived.continued) session_->resume();
+    if (arrived.continued && !session_->active()) set_up_again();
     if (arrived.continued || arrived.resized) {
         size_ = session_->tty().size();
         session_->size_changed(size_);
@@ -297,6 +313,27 @@ void TerminalHost::show(const ScreenImage& image) {
     // A frame cut short by a stop leaves the terminal in a state nobody knows.
     if (!bytes.empty() && !session_->write(bytes)) writer_->forget(size_);
     if (writer_->shape_sent()) session_->cursor_shape_set();
+}
+
+void TerminalHost::set_up_again() {
+    session_->resume();
+    // The way out put the terminal's own cursor shape back.
+    writer_->own_shape_shown();
+}
+
+bool TerminalHost::lend() {
+    if (!session_ || stopped_ || !session_->active()) return false;
+    session_->finish();
+    output_capture::lend();
+    return true;
+}
+
+void TerminalHost::take_back() {
+    output_capture::take_back();
+    set_up_again();
+    size_ = session_->tty().size();
+    session_->size_changed(size_);
+    redraw();
 }
 
 void TerminalHost::end(int status) {

@@ -62,6 +62,11 @@ class TerminalHost : public Host {
     // (so that none of it lands in the shell), then writes out what the program wrote meanwhile.
     // Called at exit and on an uncaught exception.
     void stop();
+    // While another program runs on the terminal (terminal_lending.h): gives it back, with the
+    // program's standard streams on it, when it is set up (false when it is not); then sets it
+    // up again and draws everything anew.
+    bool lend();
+    void take_back();
 
   private:
     void start();
@@ -75,6 +80,7 @@ class TerminalHost : public Host {
     void handle(const DecodedInput& input);
     void handle_signals();
     void switch_on(KeyboardProtocol protocol);
+    void set_up_again();
     void redraw();
     void show(const ScreenImage& image);
     [[noreturn]] void end(int status);

@@ -23,6 +23,8 @@ constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 // How long the restore's writes, and then the wait for the terminal's answer, may each take.
 constexpr long kWriteLimitMs = 1000;
 constexpr long kAnswerLimitMs = 1000;
+// How long writing the kept output may take.
+constexpr long kKeptLimitMs = 1000;
 
 struct Bytes {
     std::array<char, kMaxRestoreBytes> data{};
@@ -36,8 +38,10 @@ struct RestoreState {
     std::atomic<bool> armed{false};
     std::atomic<Stage> stage{Stage::armed};
     std::atomic<int> answers_outstanding{0};
+    std::atomic<KeptOutput> kept_output{nullptr};
     int fd = -1;
     termios saved{};
+    pid_t owner = 0;  // the process that set the terminal up: no other gives it back
 };
 
 // Constant-initialised, so a signal handler never runs a constructor. Changed only with the
@@ -83,6 +87,7 @@ void arm(int fd, const termios& saved, std::string_view leave_screen, std::strin
     keep(state.modes_off, modes_off);
     state.fd = fd;
     state.saved = saved;
+    state.owner = ::getpid();
     state.stage.store(Stage::armed);
     state.armed.store(true);
 }
@@ -101,13 +106,17 @@ void set_answers_outstanding(int count) {
     state.answers_outstanding.store(count);
 }
 
+void set_kept_output(KeptOutput source) {
+    state.kept_output.store(source);
+}
+
 bool armed() {
-    return state.armed.load();
+    return state.armed.load() && state.owner == ::getpid();
 }
 
 void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
     const SignalBlock block;
-    if (!state.armed.exchange(false)) return;
+    if (state.owner != ::getpid() || !state.armed.exchange(false)) return;
     const int saved_errno = errno;
     const SignalSafeDeadline writes = SignalSafeDeadline::after_ms(kWriteLimitMs);
     // Each step writes only while the ones before could.
@@ -119,16 +128,23 @@ void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
         written = written && send(block_of_bytes, writes);
     // 3. Switch off the modes and put back what was changed.
     written = written && send(state.modes_off.view(), writes);
+    const KeptOutput kept_output = state.kept_output.load();
+    if (drain == Drain::await_answer && written && kept_output != nullptr) {
+        const int unanswered =
+            write_paced(state.fd, kept_output(), SignalSafeDeadline::after_ms(kKeptLimitMs));
+        state.answers_outstanding.fetch_add(unanswered);
+    }
     // 4. Make sure the terminal has acted on all of it, and drop what it sent before.
     if (drain == Drain::await_answer && written && send(kDeviceAttributesQuery, writes)) {
         // The answers read here are not the host's to wait for any more.
         state.answers_outstanding.store(drop_until_answered(
             state.answers_outstanding.load() + 1, SignalSafeDeadline::after_ms(kAnswerLimitMs)));
     }
-    // 5. termios, with unread input discarded. TCSANOW, since TCSAFLUSH would wait for output a
-    // stalled terminal never takes.
-    ::tcsetattr(state.fd, TCSANOW, &state.saved);
+    // 5. termios, with unread input discarded first: what is typed once the settings are back is
+    // the shell's (or a command's). TCSANOW, since TCSAFLUSH would wait for output a stalled
+    // terminal never takes.
     ::tcflush(state.fd, TCIFLUSH);
+    ::tcsetattr(state.fd, TCSANOW, &state.saved);
     errno = saved_errno;
 }
 
@@ -137,7 +153,7 @@ bool write_while_armed(std::string_view bytes) {
         ssize_t n = 0;
         {
             const SignalBlock block;
-            if (!state.armed.load()) return false;
+            if (!armed()) return false;
             n = ::write(state.fd, bytes.data(), bytes.size());
         }
         if (n > 0) {

@@ -2,7 +2,9 @@
 //   1. leave the alternate screen;
 //   2. write what belongs on the main screen (handed over by an orderly exit, none from a
 //      signal handler);
-//   3. switch off the modes the host switched on and put back what it changed;
+//   3. switch off the modes the host switched on and put back what it changed, then, on an
+//      orderly way out, write what the program's output was kept as, paced by the terminal's
+//      answers (paced_writing.h);
 //   4. on an orderly way out (Drain::await_answer), ask the terminal for its Device Attributes
 //      and read and drop all it sends until the answer comes, at most a second: the terminal
 //      has then acted on everything above, and what it sent before (a mouse button's release,
@@ -11,15 +13,18 @@
 // It is the one place that undoes the set-up, so it is async-signal-safe: everything it needs is
 // copied into static storage when it is armed, it runs with the handled signals held back, its
 // writes give up after a bounded time, and it calls only write, poll, read, tcsetattr and
-// tcflush.
+// tcflush (and getpid). Only the process that armed it gives the terminal back: in a forked child
+// it is never armed, so the child's exit, death or signals change nothing.
 #pragma once
 
 #include <termios.h>
 
 #include <cstddef>
 #include <span>
+
 #include <string>
 #include <string_view>
+#include "hosts/terminal/paced_writing.h"
 
 namespace pickwell::console::terminal::terminal_restorer {
 
@@ -42,6 +47,10 @@ void update(std::string_view leave_screen, std::string_view modes_off);
 // How many Device Attributes answers to earlier queries are still on their way: the drain waits
 // for those too before the answer to its own.
 void set_answers_outstanding(int count);
+// Where an orderly restore takes the program's kept output from (output_capture.h): a function
+// that hands it over, no longer kept, or nothing. Async-signal-safe.
+using KeptOutput = PacedText (*)() noexcept;
+void set_kept_output(KeptOutput source);
 // Whether the set-up is in force, that is, restore() has not run since arm().
 bool armed();
 

@@ -51,13 +51,15 @@ void TerminalSession::set_up(std::string_view bytes) {
     put_back(size_back_, "");
     asked_from_.reset();
     const auto size = tty_->size();
-    std::string on = modes::alternate_screen().on + modes_.enable_all();
+    // The queries first, so that the terminal answers for the screen the user had (a terminal
+    // may keep a cursor style for each screen).
+    std::string on(bytes);
+    on += modes::alternate_screen().on + modes_.enable_all();
     // Asked only of a terminal that is too small.
     if (size && !fits_screen(*size)) {
         asked_from_ = size;
         on += modes::text_area(kScreenSize);
     }
-    on += bytes;
     tty_->save_settings();
     terminal_restorer::arm(tty_->fd(), tty_->saved(), leave_screen(), modes_.disable_all(false));
     done(SetUpStep::armed);
@@ -123,10 +125,13 @@ void TerminalSession::cursor_shape_set() {
     put_shape_back();
 }
 
+std::string TerminalSession::own_shape_code() const {
+    return found_style_ ? "\x1b[" + std::to_string(*found_style_) + " q"
+                        : std::string(cursor_codes().reset);
+}
+
 void TerminalSession::put_shape_back() {
-    if (!shape_set_) return;
-    put_back(shape_back_, found_style_ ? "\x1b[" + std::to_string(*found_style_) + " q"
-                                       : std::string(cursor_codes().reset));
+    if (shape_set_) put_back(shape_back_, own_shape_code());
 }
 
 void TerminalSession::finish(std::span<const std::string> main_screen) {

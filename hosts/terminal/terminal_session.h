@@ -36,7 +36,7 @@ class TerminalSession {
         return linux_console_ ? kLinuxCursorCodes : kXtermCursorCodes;
     }
 
-    // Raw mode, the alternate screen and every mode of the screen, then `queries`.
+    // Raw mode, then `queries`, the alternate screen and every mode of the screen.
     void start(std::string_view queries);
     // Switches one more mode on, to be switched off with the others.
     void enable(TerminalMode mode);
@@ -55,6 +55,8 @@ class TerminalSession {
     // default, and only once a shape was set.
     void cursor_style_found(int style);
     void cursor_shape_set();
+    // What puts the terminal's own cursor shape back: the style reported, else the default.
+    std::string own_shape_code() const;
     // Gives the terminal back, writing `main_screen` on the main screen once the alternate one
     // is left. Does nothing when it already is.
     void finish(std::span<const std::string> main_screen = {});

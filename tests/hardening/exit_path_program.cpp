@@ -5,7 +5,8 @@
 //   handle SIG         a handler of its own for SIG, which says so on the terminal itself (its
 //                      standard output is kept until it ends) and returns;
 //   seam PHASE STEP    SIGTERM raised right after step STEP (0-3) of the terminal's set-up in
-//                      PHASE, "start" or "resume".
+//                      PHASE, "start" or "resume";
+//   solid              the solid cursor instead of the normal one.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
             seam_in_resume = std::strcmp(argv[++i], "resume") == 0;
             seam_step = std::atoi(argv[++i]);
             TerminalSession::set_step_hook(raise_at_seam);
+        } else if (std::strcmp(argv[i], "solid") == 0) {
+            _setcursortype(_SOLIDCURSOR);
         }
     }
     cputs("ready");

@@ -468,21 +468,67 @@ INSTANTIATE_TEST_SUITE_P(Reports, MetaSendsEscape,
                                          MetaCase{"NotKnown", {}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The user's cursor is a steady block; the program shows its own shape meanwhile.
-TEST(CursorStyle, IsPutBackAsTheTerminalReportedIt) {
-    Started started("exit_path_program", own_program({}), {});
+// The user's cursor is a steady underline. A program that keeps the normal cursor shows it and
+// sends no cursor style at all; one that sets the solid cursor shows a block and then puts back
+// what the terminal reported before the alternate screen, or its default where it did not answer.
+struct CursorCase {
+    friend void PrintTo(const CursorCase& c, std::ostream* out) { *out << c.name; }
+    const char* name;
+    PtyOptions::CursorStyles terminal;
+    bool solid;
+    CursorShape during;
+    CursorShape after;
+    bool blinking_after;
+};
+
+class CursorStyle : public testing::TestWithParam<CursorCase> {};
+
+TEST_P(CursorStyle, IsChangedOnlyForTheSolidCursorAndPutBackAsFound) {
+    constexpr std::string_view kUsersCursor = "\x1b[4 q";
+    PtyOptions options;
+    options.cursor_styles = GetParam().terminal;
+    std::vector<std::string> arguments;
+    if (GetParam().solid) arguments.push_back("solid");
+    Started started("exit_path_program", own_program(arguments), options);
     PtySession& session = started.session();
-    session.screen().feed("\x1b[2 q");
+    session.screen().feed(kUsersCursor);
     const VtModes before = session.screen().modes();
+    const CursorShape shown = GetParam().during;
     ASSERT_TRUE(session.wait_until(
-        [](const VtScreen& screen) {
-            return screen.contains("ready") &&
-                   screen.modes().cursor_shape == CursorShape::underline;
+        [shown](const VtScreen& screen) {
+            return screen.contains("ready") && screen.modes().cursor_shape == shown;
         },
         kPatience));
     session.send("q");
     EXPECT_EQ(session.wait_exit(kPatience), 0);
-    started.expect_terminal_as_before(before);
+    VtModes after = before;
+    after.cursor_shape = GetParam().after;
+    after.cursor_blink = GetParam().blinking_after;
+    started.expect_terminal_as_before(after);
+    // DECSCUSR, apart from the request for it (DCS $ q SP q).
+    std::string output = session.output();
+    for (std::size_t at; (at = output.find("$q q")) != std::string::npos;)
+        output.erase(at, 4);
+    EXPECT_EQ(output.find(" q") != std::string::npos, GetParam().solid);
 }
+
+using Styles = PtyOptions::CursorStyles;
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, CursorStyle,
+    testing::Values(CursorCase{"NormalAnswering", Styles::one, false, CursorShape::underline,
+                               CursorShape::underline, false},
+                    CursorCase{"NormalUnanswered", Styles::unanswered, false,
+                               CursorShape::underline, CursorShape::underline, false},
+                    // The alternate screen's own cursor is the terminal's default there.
+                    CursorCase{"NormalPerScreen", Styles::per_screen, false, CursorShape::block,
+                               CursorShape::underline, false},
+                    CursorCase{"SolidAnswering", Styles::one, true, CursorShape::block,
+                               CursorShape::underline, false},
+                    // The terminal's default: a blinking block.
+                    CursorCase{"SolidUnanswered", Styles::unanswered, true, CursorShape::block,
+                               CursorShape::block, true},
+                    CursorCase{"SolidPerScreen", Styles::per_screen, true, CursorShape::block,
+                               CursorShape::underline, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

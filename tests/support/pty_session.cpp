@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -21,6 +22,14 @@ extern char** environ;
 
 namespace testing_support {
 namespace {
+
+// DECSCUSR's sequence for the cursor the emulator shows.
+std::string cursor_style_code(const VtModes& modes) {
+    const int shape = modes.cursor_shape == CursorShape::block       ? 1
+                      : modes.cursor_shape == CursorShape::underline ? 3
+                                                                     : 5;
+    return "\x1b[" + std::to_string(shape + (modes.cursor_blink ? 0 : 1)) + " q";
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -265,6 +274,27 @@ void PtySession::answer_own_queries(std::string& bytes) {
         const auto consider = [&](std::size_t at, std::size_t length, std::function<void()> act) {
             if (at < first.at) first = {at, length, std::move(act)};
         };
+        const auto consider_cursor_styles = [&](const auto& consider) {
+            constexpr std::string_view kStyleQuery = "\x1bP$q q\x1b\\";
+            constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
+            constexpr std::string_view kLeaveAlternate = "\x1b[?1049l";
+            using Styles = PtyOptions::CursorStyles;
+            if (options_.cursor_styles == Styles::unanswered) {
+                consider(bytes.find(kStyleQuery), kStyleQuery.size(), [] {});
+            }
+            if (options_.cursor_styles != Styles::per_screen) return;
+            consider(bytes.find(kEnterAlternate), kEnterAlternate.size(), [this, kEnterAlternate] {
+                const bool entering = !screen_.modes().alt_screen;
+                if (entering) main_screen_cursor_ = cursor_style_code(screen_.modes());
+                screen_.feed(kEnterAlternate);
+                if (entering) screen_.feed("\x1b[0 q");
+            });
+            consider(bytes.find(kLeaveAlternate), kLeaveAlternate.size(), [this, kLeaveAlternate] {
+                const bool leaving = screen_.modes().alt_screen;
+                screen_.feed(kLeaveAlternate);
+                if (leaving) screen_.feed(main_screen_cursor_);
+            });
+        };
         if (options_.kitty_keyboard) {
             consider(bytes.find("\x1b[?u"), 4, [this] { to_program("\x1b[?0u"); });
         }
@@ -287,11 +317,30 @@ void PtySession::answer_own_queries(std::string& bytes) {
                 }
             }
         }
+        consider_cursor_styles(consider);
         if (first.at == std::string::npos) return;
         screen_.feed(std::string_view(bytes).substr(0, first.at));
         first.act();
         bytes.erase(0, first.at + first.length);
     }
+}
+
+std::size_t PtySession::link_allowance() {
+    if (options_.bytes_per_second == 0) return std::numeric_limits<std::size_t>::max();
+    // A burst of a small packet's worth at most: the link does not save up while idle.
+    constexpr double kBurst = 512;
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - credited_at_).count();
+    link_credit_ =
+        std::min(kBurst, link_credit_ + seconds * static_cast<double>(options_.bytes_per_second));
+    credited_at_ = now;
+    return static_cast<std::size_t>(link_credit_);
+}
+
+milliseconds PtySession::until_link_allows() const {
+    if (options_.bytes_per_second == 0 || link_credit_ >= 1) return milliseconds(0);
+    const double seconds = (1 - link_credit_) / static_cast<double>(options_.bytes_per_second);
+    return milliseconds(1 + static_cast<long>(seconds * 1000));
 }
 
 void PtySession::deliver_due() {
@@ -320,9 +369,12 @@ std::size_t PtySession::step(milliseconds timeout) {
     pollfd fds[3];
     nfds_t count = 0;
     const bool output_open = !closed_ && master_ >= 0;
+    const bool link_open = link_allowance() > 0;
+    if (!link_open) timeout = std::min(timeout, until_link_allows());
     if (output_open) {
-        fds[count++] = {master_,
-                        static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)), 0};
+        const short read = link_open ? POLLIN : 0;
+        fds[count++] = {master_, static_cast<short>(read | (pending_input_.empty() ? 0 : POLLOUT)),
+                        0};
     }
     if (reports_ >= 0) fds[count++] = {reports_, POLLIN, 0};
     if (!exit_status_) fds[count++] = {leader_fd_, POLLIN, 0};
@@ -343,8 +395,11 @@ std::size_t PtySession::step(milliseconds timeout) {
 void PtySession::read_output() {
     char buffer[65536];
     while (true) {
-        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        const std::size_t allowed = std::min(link_allowance(), sizeof buffer);
+        if (allowed == 0) return;
+        const ssize_t n = ::read(master_, buffer, allowed);
         if (n > 0) {
+            if (options_.bytes_per_second != 0) link_credit_ -= static_cast<double>(n);
             const std::string_view bytes(buffer, static_cast<std::size_t>(n));
             if (options_.latency.count() == 0) {
                 to_terminal(bytes);
@@ -393,9 +448,9 @@ void PtySession::reap() {
     exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     stopped_ = false;
     // What the program wrote last may still be on its way through the pty; the master reads
-    // it all before it reports the closed side with EIO.
+    // it all before it reports the closed side with EIO. A slow link takes it in later steps.
     const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (!closed_ && master_ >= 0 && Clock::now() < deadline) {
+    while (!closed_ && master_ >= 0 && Clock::now() < deadline && options_.bytes_per_second == 0) {
         pollfd fd{master_, POLLIN, 0};
         if (poll(&fd, 1, static_cast<int>(remaining_until(deadline).count())) > 0) read_output();
     }

@@ -48,6 +48,10 @@ struct PtyOptions {
     // much later, and what is typed or replied reaches the program this much later, as over a
     // slow remote connection.
     milliseconds latency{0};
+    // The link's throughput from the program to the terminal, in bytes a second (0: as fast as
+    // the pty goes): what the program writes beyond what the kernel's buffers hold waits, as
+    // on a slow serial or remote line.
+    std::size_t bytes_per_second = 0;
     // The stand-in shell stays on the terminal after the program ended, as a real one does:
     // what reaches the terminal then is echoed by the restored line discipline and stays in
     // the shell's input.
@@ -61,6 +65,13 @@ struct PtyOptions {
     // The terminal takes a program's request for a text area size (CSI 8 ; rows ; cols t) and
     // resizes itself.
     bool honour_size_requests = false;
+    // How the terminal treats the request for its cursor style (DECRQSS for DECSCUSR): it answers
+    // with the one style it has, leaves the request unanswered (while it answers the others),
+    // or keeps one style for each screen, as kitty does: the alternate screen starts with the
+    // default, the main screen's comes back when it is left, and the answer is the style of the
+    // screen shown.
+    enum class CursorStyles { one, unanswered, per_screen };
+    CursorStyles cursor_styles = CursorStyles::one;
 };
 
 class PtySession {
@@ -142,6 +153,9 @@ class PtySession {
     // program) and takes it in; the number of output bytes read.
     std::size_t step(milliseconds timeout);
     void read_output();
+    // How many bytes the link lets through now, and how long until it lets some through.
+    std::size_t link_allowance();
+    milliseconds until_link_allows() const;
     void read_reports();
     void write_pending();
     void reap();
@@ -161,6 +175,9 @@ class PtySession {
     PtyOptions options_;
     std::deque<InFlight> to_screen_;   // written by the program, not yet at the emulator
     std::deque<InFlight> to_program_;  // typed or replied, not yet at the pty
+    double link_credit_ = 0;           // bytes the link may pass, with bytes_per_second
+    std::chrono::steady_clock::time_point credited_at_ = std::chrono::steady_clock::now();
+    std::string main_screen_cursor_;  // with per-screen cursor styles, the main screen's
 };
 
 // Empty when the two agree in every flag, the speeds and the control characters; otherwise

@@ -33,6 +33,9 @@ struct VtScreen::Impl {
     static int on_termprop(VTermProp prop, VTermValue* value, void* self) {
         VtModes& modes = static_cast<Impl*>(self)->modes;
         switch (prop) {
+            case VTERM_PROP_TITLE:
+                static_cast<Impl*>(self)->title = value->string != nullptr ? value->string : "";
+                break;
             case VTERM_PROP_CURSORVISIBLE:
                 modes.cursor_visible = value->boolean;
                 break;
@@ -78,6 +81,7 @@ struct VtScreen::Impl {
     VTerm* vt;
     VTermScreen* screen = nullptr;
     VtModes modes;
+    std::string title;
     ModeScanner scanner;
     ReplySink reply_sink;
     long damaged_cells = 0;
@@ -182,6 +186,10 @@ VtScreen::Position VtScreen::cursor() const {
 
 const VtModes& VtScreen::modes() const {
     return impl_->modes;
+}
+
+const std::string& VtScreen::title() const {
+    return impl_->title;
 }
 
 VtCell VtScreen::pen() const {

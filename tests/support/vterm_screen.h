@@ -89,6 +89,8 @@ class VtScreen {
     };
     Position cursor() const;
     const VtModes& modes() const;
+    // The window title a program set last (OSC 0 or 2); empty until one did.
+    const std::string& title() const;
     // The attributes the next character written would get (ch is a blank).
     VtCell pen() const;
     // The last state (true set, false reset) a program gave DEC private mode `mode` with

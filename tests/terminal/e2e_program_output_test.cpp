@@ -24,7 +24,8 @@ constexpr std::string_view kProgramScreen = "the program's screen";
 // The run program in a pty, doing `what`.
 class RunProgram {
   public:
-    explicit RunProgram(const std::string& what) : session_({TERMINAL_RUN_PROGRAM_BINARY, what}) {}
+    explicit RunProgram(const std::string& what, PtyOptions options = {})
+        : session_({TERMINAL_RUN_PROGRAM_BINARY, what}, std::move(options)) {}
     PtySession& session() { return session_; }
     const VtScreen& screen() const { return session_.screen(); }
 
@@ -81,6 +82,82 @@ TEST(ProgramOutput, AFloodOfOutputNeverBlocksAndIsCutToItsEnd) {
     const std::string cut =
         "[" + std::to_string(10'000 * 100 + 10 - 64 * 1024) + " bytes of earlier output cut]";
     EXPECT_NE(program.session().output().find(cut), std::string::npos);
+}
+
+// Kept output is text after the terminal was given back: nothing in it changes the terminal's
+// state, whatever the program wrote, a sequence left open at the end included.
+TEST(ProgramOutput, KeptOutputIsShownAsTextThatChangesNothing) {
+    RunProgram program("escapes");
+    program.session().screen().feed("\x1b]2;the user's title\x07");
+    ASSERT_TRUE(program.shows_on_its_screen(kProgramScreen));
+    program.session().send("k");
+    ASSERT_EQ(program.ends(), 0);
+    program.session().settle(milliseconds(100));
+    const VtScreen& screen = program.screen();
+    EXPECT_EQ(screen.modes(), VtModes{}) << describe(screen.modes());
+    EXPECT_EQ(screen.pen(), VtCell{});
+    EXPECT_EQ(screen.title(), "the user's title");
+    // The last screen is still there: "clear" did not erase it.
+    EXPECT_NE(program.on_main_screen(kProgramScreen), std::string::npos) << screen.text();
+    for (const std::string_view shown :
+         {"first ^[[?1049h^[]2;a stolen title^G^[[?1000h^[[?1006h^[[?25lGrüß \uFFFD\uFFFD( bad",
+          "\uFFFD^[[2J^[[3Jlast line", "^[[?10"}) {
+        EXPECT_NE(program.on_main_screen(shown), std::string::npos) << shown << "\n"
+                                                                    << screen.text();
+    }
+    // The tab and the line end passed as they are.
+    EXPECT_NE(program.session().output().find("bad\tend\r\n"), std::string::npos);
+    // Whatever follows is read as text.
+    program.session().screen().feed("after");
+    EXPECT_NE(program.on_main_screen("^[[?10^[[H^[[2J^[[3Jafter"), std::string::npos)
+        << screen.text();
+}
+
+// Over a slow link the newest output arrives, within the bounded time of the way out, and a
+// line says how much was left out before it: of 64 KB kept, the link passes only a part in the
+// second that writing it may take.
+class SlowLink : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(SlowLink, TheNewestOutputArrives) {
+    PtyOptions options;
+    options.bytes_per_second = GetParam();
+    RunProgram program("flood", options);
+    ASSERT_TRUE(program.shows_on_its_screen(kProgramScreen));
+    program.session().send("k");
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(program.ends(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(4));
+    EXPECT_TRUE(program.session().wait_for_text("flood end", std::chrono::seconds(5)))
+        << program.screen().text();
+    // The line for what the 64 KB kept left out, then the line for what the link did.
+    const std::string& output = program.session().output();
+    const std::size_t kept_cut = output.find(" bytes of earlier output cut]");
+    ASSERT_NE(kept_cut, std::string::npos);
+    EXPECT_NE(output.find(" bytes of earlier output cut]", kept_cut + 1), std::string::npos);
+    // No more than the link passes in about two seconds came.
+    EXPECT_LT(output.size(), 2 * GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SlowLink, testing::Values(16 * 1024, 32 * 1024),
+                         [](const auto& info) {
+                             return std::to_string(info.param / 1024) + "KBps";
+                         });
+
+// A fast link with a long round trip (a remote shell) passes all that was kept: the answers'
+// delay is not taken for a slow link.
+TEST(ProgramOutput, AFastLinkFarAwayGetsAllThatWasKept) {
+    PtyOptions options;
+    options.latency = milliseconds(50);
+    RunProgram program("flood", options);
+    ASSERT_TRUE(program.shows_on_its_screen(kProgramScreen));
+    program.session().send("k");
+    ASSERT_EQ(program.ends(), 0);
+    EXPECT_TRUE(program.session().wait_for_text("flood end", std::chrono::seconds(5)))
+        << program.screen().text();
+    const std::string& output = program.session().output();
+    const std::size_t kept_cut = output.find(" bytes of earlier output cut]");
+    ASSERT_NE(kept_cut, std::string::npos);
+    EXPECT_EQ(output.find(" bytes of earlier output cut]", kept_cut + 1), std::string::npos);
 }
 
 TEST(ProgramOutput, StandardOutputStaysATerminal) {

@@ -69,8 +69,9 @@ std::string screen_difference(const VtScreen& screen, const ScreenDump& dump, Gl
     const VtModes& modes = screen.modes();
     if (modes.cursor_visible != (dump.cursor_type != 0)) out << "cursor visibility; ";
     if (dump.cursor_type != 0) {
-        const auto shape = dump.cursor_type == 1 ? CursorShape::block : CursorShape::underline;
-        if (modes.cursor_shape != shape) out << "cursor shape; ";
+        // The solid cursor is a block, the normal one the terminal's own: here its default, a
+        // block too (what is sent for each is checked with the cursor's style).
+        if (modes.cursor_shape != CursorShape::block) out << "cursor shape; ";
         if (screen.cursor() != VtScreen::Position{dump.cursor_col, dump.cursor_row}) {
             out << "cursor at " << screen.cursor().col << "," << screen.cursor().row
                 << " instead of " << int{dump.cursor_col} << "," << int{dump.cursor_row} << "; ";

@@ -216,8 +216,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes,
                         .background_colour_erase = background_colour_erase});
     writer.forget(terminal);
+    // The user's own cursor, a steady underline, which the normal cursor is shown as.
+    constexpr std::string_view kOwnCursor = "\x1b[4 q";
+    if (xterm_cursor) writer.set_own_shape(std::string(kOwnCursor));
     EraseChecker erases(background_colour_erase, terminal.has_value());
     testing_support::VtScreen vt(kScreenWidth, kScreenHeight);
+    vt.feed(kOwnCursor);
     VideoMemory video;
     std::optional<CellPosition> pointer;
     int frames = 0;

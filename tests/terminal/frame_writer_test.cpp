@@ -258,7 +258,7 @@ TEST_P(CursorChanges, FollowTheVideoCursor) {
     ScreenImage image = blank_screen();
     image.cursor = {5, 5};
     image.cursor_style = CursorStyle::underline;
-    EXPECT_NE(show(image).find("\x1b[3 q\x1b[?25h"), std::string::npos);
+    EXPECT_TRUE(show(image).ends_with("\x1b[6;6H\x1b[?25h"));
     image.cursor = GetParam().position;
     image.cursor_style = GetParam().style;
     EXPECT_EQ(show(image), GetParam().expected);
@@ -276,6 +276,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"hidden", {5, 5}, CursorStyle::hidden, "\x1b[?25l"},
                     CursorCase{"far", {60, 20}, CursorStyle::underline, "\x1b[21;61H"}),
     [](const auto& info) { return info.param.name; });
+
+// The normal cursor is the terminal's own: no frame changes its shape until the solid one
+// shows, and going back puts back what the terminal reported, or else its default.
+struct OwnShapeCase {
+    const char* name;
+    std::optional<std::string> reported;
+    std::string back;
+};
+
+class OwnCursorShape : public FrameWriterTest, public testing::WithParamInterface<OwnShapeCase> {};
+
+TEST_P(OwnCursorShape, IsLeftAloneUntilTheSolidCursorAndPutBackAfter) {
+    if (GetParam().reported) writer.set_own_shape(*GetParam().reported);
+    ScreenImage image = blank_screen();
+    for (const CursorStyle style :
+         {CursorStyle::underline, CursorStyle::hidden, CursorStyle::underline}) {
+        image.cursor_style = style;
+        EXPECT_EQ(show(image).find(" q"), std::string::npos);
+    }
+    EXPECT_FALSE(writer.shape_sent());
+    image.cursor_style = CursorStyle::block;
+    EXPECT_EQ(show(image), "\x1b[1 q");
+    EXPECT_TRUE(writer.shape_sent());
+    image.cursor_style = CursorStyle::underline;
+    EXPECT_EQ(show(image), GetParam().back);
+    // Given back and set up again: the terminal shows its own shape, and nothing is sent.
+    writer.own_shape_shown();
+    writer.forget(TerminalSize{kScreenWidth, kScreenHeight});
+    EXPECT_EQ(show(image).find(" q"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, OwnCursorShape,
+                         testing::Values(OwnShapeCase{"Reported", "\x1b[2 q", "\x1b[2 q"},
+                                         OwnShapeCase{"NotReported", std::nullopt, "\x1b[0 q"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameWriterTest, CursorShownAgainAfterHiding) {
     ScreenImage image = blank_screen();

@@ -4,6 +4,9 @@
 //   report     draws, prints a report with printf, waits for a key and leaves the report shown
 //   crash      draws, writes a message to std::cerr, then aborts
 //   flood      writes 1 MB without reading input, then waits for a key
+//   escapes    writes what would change the terminal's state (the alternate screen, a title,
+//              mouse reports, erasing, invalid UTF-8, an unfinished sequence) between text, runs
+//              "clear" through the C library's system(), then waits for a key
 //   isatty     tells whether its standard output is a terminal, then waits for a key
 //   dos        prints a prompt without a newline as DOS text, waits for a key, prints "done"
 //   compute    works for a while, asking kbhit() between its steps, then shows that it is done
@@ -65,6 +68,19 @@ int flood() {
     for (int i = 0; i < 10'000; ++i)
         std::printf("%s\n", line.c_str());
     std::printf("flood end\n");
+    getch();
+    return 0;
+}
+
+int escapes() {
+    draw_frame();
+    std::printf(
+        "first \x1b[?1049h\x1b]2;a stolen title\x07\x1b[?1000h\x1b[?1006h\x1b[?25l"
+        "Gr\xc3\xbc\xc3\x9f \xff\xc3( bad\tend\r\n\x9b\xc2\x9b"
+        "2J\x1b[3J"
+        "last line\n\x1b[?10");
+    std::fflush(stdout);
+    if (std::system("clear") != 0) return 3;
     getch();
     return 0;
 }
@@ -134,6 +150,7 @@ int main(int argc, char** argv) {
     if (what == "report") return report();
     if (what == "crash") return crash();
     if (what == "flood") return flood();
+    if (what == "escapes") return escapes();
     if (what == "isatty") return tell_isatty();
     if (what == "dos") return dos_text();
     if (what == "compute") return compute();
