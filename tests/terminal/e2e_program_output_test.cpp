@@ -113,14 +113,23 @@ TEST(ProgramOutput, KeptOutputIsShownAsTextThatChangesNothing) {
         << screen.text();
 }
 
-// Over a slow link the newest output arrives, within the bounded time of the way out, and a
-// line says how much was left out before it: of 64 KB kept, the link passes only a part in the
-// second that writing it may take.
-class SlowLink : public testing::TestWithParam<std::size_t> {};
+// Kept output over a link: a slow one (16 or 32 KB/s) passes only a part of the 64 KB kept in
+// the second that writing it may take, so the oldest part is left out, a line says how much, and
+// the newest arrives; a fast one with a long round trip (a remote shell) gets it all, the
+// answers' delay not taken for a slow link. The way out stays bounded in time.
+struct LinkCase {
+    const char* name;
+    std::size_t bytes_per_second;
+    milliseconds latency;
+    bool cut;
+};
 
-TEST_P(SlowLink, TheNewestOutputArrives) {
+class KeptOutputOverALink : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(KeptOutputOverALink, TheNewestArrives) {
     PtyOptions options;
-    options.bytes_per_second = GetParam();
+    options.bytes_per_second = GetParam().bytes_per_second;
+    options.latency = GetParam().latency;
     RunProgram program("flood", options);
     ASSERT_TRUE(program.shows_on_its_screen(kProgramScreen));
     program.session().send("k");
@@ -133,32 +142,20 @@ TEST_P(SlowLink, TheNewestOutputArrives) {
     const std::string& output = program.session().output();
     const std::size_t kept_cut = output.find(" bytes of earlier output cut]");
     ASSERT_NE(kept_cut, std::string::npos);
-    EXPECT_NE(output.find(" bytes of earlier output cut]", kept_cut + 1), std::string::npos);
-    // No more than the link passes in about two seconds came.
-    EXPECT_LT(output.size(), 2 * GetParam());
+    const bool link_cut =
+        output.find(" bytes of earlier output cut]", kept_cut + 1) != std::string::npos;
+    EXPECT_EQ(link_cut, GetParam().cut);
+    // No more than a slow link passes in about two seconds came.
+    if (GetParam().cut) {
+        EXPECT_LT(output.size(), 2 * GetParam().bytes_per_second);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, SlowLink, testing::Values(16 * 1024, 32 * 1024),
-                         [](const auto& info) {
-                             return std::to_string(info.param / 1024) + "KBps";
-                         });
-
-// A fast link with a long round trip (a remote shell) passes all that was kept: the answers'
-// delay is not taken for a slow link.
-TEST(ProgramOutput, AFastLinkFarAwayGetsAllThatWasKept) {
-    PtyOptions options;
-    options.latency = milliseconds(50);
-    RunProgram program("flood", options);
-    ASSERT_TRUE(program.shows_on_its_screen(kProgramScreen));
-    program.session().send("k");
-    ASSERT_EQ(program.ends(), 0);
-    EXPECT_TRUE(program.session().wait_for_text("flood end", std::chrono::seconds(5)))
-        << program.screen().text();
-    const std::string& output = program.session().output();
-    const std::size_t kept_cut = output.find(" bytes of earlier output cut]");
-    ASSERT_NE(kept_cut, std::string::npos);
-    EXPECT_EQ(output.find(" bytes of earlier output cut]", kept_cut + 1), std::string::npos);
-}
+INSTANTIATE_TEST_SUITE_P(Links, KeptOutputOverALink,
+                         testing::Values(LinkCase{"Slow16KBps", 16 * 1024, milliseconds(0), true},
+                                         LinkCase{"Slow32KBps", 32 * 1024, milliseconds(0), true},
+                                         LinkCase{"FastFarAway", 0, milliseconds(50), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramOutput, StandardOutputStaysATerminal) {
     RunProgram program("isatty");
