@@ -41,8 +41,9 @@ int fork_children() {
 }
 
 void write_after_the_end(const char* report) {
+    // Taken before the fork: the program may be gone before the child first looks.
+    const pid_t parent = ::getpid();
     if (::fork() != 0) return;
-    const pid_t parent = ::getppid();
     while (::getppid() == parent)
         ::usleep(10'000);
     const std::string block(4096, 'x');
