@@ -42,6 +42,15 @@ void InputDecoder::set_options(Options options) {
 }
 
 std::optional<Clock::time_point> InputDecoder::deadline() const {
+    std::optional<Clock::time_point> due = pending_deadline();
+    if (inferred_ != Modifiers{}) {
+        const Clock::time_point release = inferred_at_ + kModifierHold;
+        due = due ? std::min(*due, release) : release;
+    }
+    return due;
+}
+
+std::optional<Clock::time_point> InputDecoder::pending_deadline() const {
     if (pending_.empty() && skip_ == Skip::none) return std::nullopt;
     const bool lone_escapes =
         !pending_.empty() && pending_.find_first_not_of(kEsc) == pending_.npos;
@@ -49,14 +58,16 @@ std::optional<Clock::time_point> InputDecoder::deadline() const {
 }
 
 void InputDecoder::expire(Clock::time_point now, Out& out) {
-    const std::optional<Clock::time_point> due = deadline();
-    if (!due || *due > now) return;
-    skip_ = Skip::none;
-    const std::string pending = std::move(pending_);
-    pending_.clear();
-    const std::string_view rest = pending;
-    for (std::size_t pos = 0; pos < rest.size();)
-        pos += decode_token(rest.substr(pos), true, out);
+    const std::optional<Clock::time_point> due = pending_deadline();
+    if (due && *due <= now) {
+        skip_ = Skip::none;
+        const std::string pending = std::move(pending_);
+        pending_.clear();
+        const std::string_view rest = pending;
+        for (std::size_t pos = 0; pos < rest.size();)
+            pos += decode_token(rest.substr(pos), true, out);
+    }
+    if (inferred_ != Modifiers{} && inferred_at_ + kModifierHold <= now) release_inferred(out);
 }
 
 void InputDecoder::feed(std::span<const std::uint8_t> bytes, Clock::time_point now, Out& out) {

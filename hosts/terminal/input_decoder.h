@@ -18,8 +18,11 @@
 // (the base-layout key gives a key's US position on a non-Latin layout).
 //
 // Keys become make and break events with the BIOS word of their modifier combination. A key
-// typed with ALT (after ESC, or with ALT in its modifiers) while no report has put ALT down comes
-// between an ALT make and an ALT break, so the ALT key's own events always surround it. Keyboard
+// typed with Shift, Ctrl or ALT (in its modifier parameters, after ESC, as a control byte) while
+// no report of that modifier key has put it down comes after a make of the modifier (the left
+// one), which stays down until a key comes without it or kModifierHold passes: so the shift
+// flags show it while the program reads the key, and the modifier's own events surround the key.
+// A capital letter typed as such implies no Shift (Caps Lock may have made it). Keyboard
 // protocol presses without an event type are whole keystrokes (make and break) until the
 // terminal has reported a release (or a flags reply with flag 2); from then on a press is a make
 // and its release report the break. Printable characters without a code page 437 byte, and the
@@ -40,6 +43,7 @@
 
 #include <pickwell/f10_policy.h>
 #include <pickwell/input_events.h>
+#include <pickwell/keyboard_layout.h>
 
 namespace pickwell::console::terminal {
 
@@ -94,6 +98,9 @@ class InputDecoder {
 
     // Escape sequences longer than this are malformed: they are dropped up to their end.
     static constexpr std::size_t kMaxSequence = 256;
+    // How long a modifier that came with a key stays held when no other key follows: a little
+    // over the usual delay before a held key repeats, so a repeating key keeps it held.
+    static constexpr std::chrono::milliseconds kModifierHold{700};
 
     explicit InputDecoder(Options options = {});
     void set_options(Options options);
@@ -117,6 +124,7 @@ class InputDecoder {
     enum class Action { tap, press, repeat, release };
     enum class Skip { none, control_sequence, string };
 
+    std::optional<Clock::time_point> pending_deadline() const;
     std::size_t decode_token(std::string_view s, bool final, Out& out);
     std::size_t decode_escape(std::string_view s, bool final, Out& out);
     std::size_t decode_csi(std::string_view s, bool final, bool alt, Out& out);
@@ -134,15 +142,21 @@ class InputDecoder {
     Action press_action(int event_type);
     void emit(KeyStroke stroke, Action action, Out& out);
     bool f10_is_alt() const;
-    bool alt_held() const { return left_alt_held_ || right_alt_held_; }
+    void note_modifier_key(const KeyStroke& stroke, Action action);
+    void infer_modifiers(Modifiers reported, Out& out);
+    void release_inferred(Out& out) { infer_modifiers({}, out); }
 
     Options options_;
     std::string pending_;  // the start of a token that more bytes may complete
     Clock::time_point last_input_{};
     Skip skip_ = Skip::none;  // dropping the rest of an overlong sequence
-    // ALT keys put down by keyboard-protocol reports and not yet released.
-    bool left_alt_held_ = false;
-    bool right_alt_held_ = false;
+    // Shift, Ctrl and ALT keys put down by reports of the keys themselves (keyboard protocols)
+    // and not yet released.
+    Modifiers reported_held_;
+    // Shift, Ctrl and ALT put down because a key came with them, while no report of the key
+    // itself did: held until a key comes without them or kModifierHold passes.
+    Modifiers inferred_;
+    Clock::time_point inferred_at_{};
     // The terminal has reported a key release, so a press without an event type is a make
     // alone and its release follows.
     bool releases_reported_ = false;

@@ -1,6 +1,9 @@
 // Bytes and characters as keys, and the make and break events that every key becomes.
 #include "hosts/terminal/input_decoder.h"
 
+#include <array>
+#include <utility>
+
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
 
@@ -63,20 +66,61 @@ bool InputDecoder::f10_is_alt() const {
     return false;
 }
 
+namespace {
+
+// The modifier that a key's scan code is, as a Modifiers with that one set.
+std::optional<Modifiers> modifier_of(std::uint8_t scan) {
+    if (scan == scan::kLeftShift || scan == scan::kRightShift) return Modifiers{true, false, false};
+    if (scan == scan::kCtrl) return Modifiers{false, true, false};
+    if (scan == scan::kAlt) return Modifiers{false, false, true};
+    return std::nullopt;
+}
+
+bool& field(Modifiers& mods, const Modifiers& which) {
+    return which.shift ? mods.shift : which.ctrl ? mods.ctrl : mods.alt;
+}
+
+constexpr std::array<std::pair<Modifiers, std::uint8_t>, 3> kModifierKeys{{
+    {{true, false, false}, scan::kLeftShift},
+    {{false, true, false}, scan::kCtrl},
+    {{false, false, true}, scan::kAlt},
+}};
+
+}  // namespace
+
+// A report of a modifier key itself: from its make to its break it is down for real, and what
+// was inferred for it gives way.
+void InputDecoder::note_modifier_key(const KeyStroke& stroke, Action action) {
+    const std::optional<Modifiers> which = modifier_of(stroke.scan);
+    if (!which) return;
+    if (action != Action::tap) field(reported_held_, *which) = action != Action::release;
+    field(inferred_, *which) = false;
+}
+
+// Puts down the modifiers `reported` with a key that no report holds down, and takes up those
+// put down before that it lacks.
+void InputDecoder::infer_modifiers(Modifiers reported, Out& out) {
+    for (const auto& [which, scan] : kModifierKeys) {
+        const bool wanted = field(reported, which) && !field(reported_held_, which);
+        bool& inferred = field(inferred_, which);
+        if (inferred == wanted) continue;
+        inferred = wanted;
+        out.emplace_back(KeyEvent{scan, !wanted, false, 0});
+    }
+    inferred_at_ = last_input_;
+}
+
 void InputDecoder::emit(KeyStroke stroke, Action action, Out& out) {
     if (stroke.scan == scan::kF10 && stroke.code == bios_code(scan::kF10, {}) && f10_is_alt())
-        stroke = KeyStroke{scan::kAlt};  // F10 stands in for a tap of ALT
-    const bool is_alt = stroke.scan == scan::kAlt;
-    if (is_alt && action != Action::tap)
-        (stroke.extended ? right_alt_held_ : left_alt_held_) = action != Action::release;
-    const bool wrap = stroke.alt && !is_alt && !alt_held() && action != Action::release;
-    const KeyEvent alt_make{scan::kAlt, false, false, 0};
-    if (wrap) out.emplace_back(alt_make);
+        stroke = KeyStroke{scan::kAlt, false, 0, {}};  // F10 stands in for a tap of ALT
+    if (modifier_of(stroke.scan))
+        note_modifier_key(stroke, action);
+    else if (action != Action::release)
+        infer_modifiers(stroke.held, out);
     if (action != Action::release)
         out.emplace_back(KeyEvent{stroke.scan, false, stroke.extended, stroke.code});
     if (action == Action::tap || action == Action::release)
         out.emplace_back(KeyEvent{stroke.scan, true, stroke.extended, 0});
-    if (wrap) out.emplace_back(KeyEvent{scan::kAlt, true, false, 0});
 }
 
 }  // namespace pickwell::console::terminal

@@ -151,6 +151,7 @@ void InputDecoder::decode_kitty_key(std::string_view text, bool alt, Out& out) {
                 : typed_stroke->code;
         if (!stroke->scan) stroke->scan = typed_stroke->scan;
     }
+    stroke->held = mods;
     emit(*stroke, action, out);
 }
 
@@ -179,11 +180,11 @@ void InputDecoder::decode_win32_key(std::string_view text, Out& out) {
         character >= 0x20 ? text::unicode_to_cp437(static_cast<char32_t>(character)) : std::nullopt;
     if (scan_code > 0 && scan_code < 0x80) {
         const auto scan = static_cast<std::uint8_t>(scan_code);
-        stroke = KeyStroke{scan, extended, bios_code(scan, mods), mods.alt};
+        stroke = KeyStroke{scan, extended, bios_code(scan, mods), mods};
         // The character decides when no modifier changes the word, or with AltGr (Ctrl+ALT).
         if (typed && *typed >= 0x20 && *typed != 0x7F && mods.ctrl == mods.alt) {
             stroke->code = static_cast<std::uint16_t>(scan << 8 | *typed);
-            stroke->alt = false;
+            stroke->held.ctrl = stroke->held.alt = false;  // AltGr is no shift state of the PC's
         }
     } else if (character > 0 && character < 0x20) {
         if (const std::optional<char> c = ctrl_character(static_cast<std::uint8_t>(character)))

@@ -8,15 +8,15 @@ std::optional<KeyStroke> character_stroke(char32_t c, Modifiers mods) {
     const std::optional<std::uint8_t> b = text::unicode_to_cp437(c);
     if (!b || *b < 0x20 || *b == 0x7F) return std::nullopt;
     if (const std::optional<KeyPosition> key = key_for_ascii(*b)) {
-        mods.shift = key->shift;
-        return KeyStroke{key->scan, false, bios_code(key->scan, mods), mods.alt};
+        const Modifiers typed{key->shift, mods.ctrl, mods.alt};
+        return KeyStroke{key->scan, false, bios_code(key->scan, typed), mods};
     }
-    return KeyStroke{0, false, *b, mods.alt};
+    return KeyStroke{0, false, *b, mods};
 }
 
 KeyStroke named_stroke(NamedKey key, Modifiers mods) {
     mods.shift = mods.shift || key.shift;
-    return KeyStroke{key.scan, key.extended, bios_code(key.scan, mods), mods.alt};
+    return KeyStroke{key.scan, key.extended, bios_code(key.scan, mods), mods};
 }
 
 }  // namespace pickwell::console::terminal

@@ -14,7 +14,9 @@ struct KeyStroke {
     std::uint8_t scan = 0;
     bool extended = false;
     std::uint16_t code = 0;
-    bool alt = false;  // typed with ALT held
+    // The modifiers the terminal reported with the key (its parameters, an ESC before it, a
+    // control byte); not those that the character alone implies, as Shift for a capital letter.
+    Modifiers held;
 };
 
 inline Modifiers with_alt(Modifiers mods, bool alt) {

@@ -75,7 +75,19 @@ Events tap(std::uint8_t scan, std::uint16_t code, bool extended) {
 }
 
 Events with_alt(const Events& key) {
-    return join({{make(0x38, 0)}, key, {release(0x38)}});
+    return held_with({.alt = true}, key);
+}
+
+Events held_with(Modifiers mods, const Events& key) {
+    Events makes, breaks;
+    const std::pair<bool, std::uint8_t> modifiers[] = {
+        {mods.shift, 0x2A}, {mods.ctrl, 0x1D}, {mods.alt, 0x38}};
+    for (const auto& [held, scan] : modifiers) {
+        if (!held) continue;
+        makes.emplace_back(make(scan, 0));
+        breaks.emplace_back(release(scan));
+    }
+    return join({makes, key, breaks});
 }
 
 Events join(std::initializer_list<Events> parts) {

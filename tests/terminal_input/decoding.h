@@ -61,6 +61,9 @@ KeyEvent release(std::uint8_t scan, bool extended = false);
 Events tap(std::uint8_t scan, std::uint16_t code, bool extended = false);
 // `key` typed with ALT held: ALT make, the key's events, ALT break.
 Events with_alt(const Events& key);
+// `key` reported with `mods`, which no report of the modifier keys put down: their makes (Shift,
+// Ctrl, ALT), the key's events, their breaks.
+Events held_with(Modifiers mods, const Events& key);
 Events join(std::initializer_list<Events> parts);
 
 // A byte string with the bytes of `s`, NULs included.

@@ -28,7 +28,7 @@ TEST(EscapeTiming, ByArrivalTimes) {
         {"a sequence completed after 100 ms", {{"\x1B[", 0ms}, {"A", 100ms}}, kUp},
         {"a sequence completed in three parts",
          {{"\x1B", 0ms}, {"[1;", 30ms}, {"5A", 170ms}},
-         tap(0x48, 0x8D00)},
+         held_with({.ctrl = true}, tap(0x48, 0x8D00))},
         {"a sequence left unfinished is dropped", {{"\x1B[1;5", 0ms}, {"a", 1001ms}}, kA},
         {"ESC [ left alone is ALT+[",
          {{"\x1B[", 0ms}, {"a", 1001ms}},
@@ -57,7 +57,8 @@ TEST(EscapeTiming, SequenceSplitByAPauseIsOneKey) {
     const std::vector<Split> splits{
         {"Down after ESC [", "\x1B[", "B", kDown},
         {"Up in application cursor mode after ESC O", "\x1BO", "A", kUp},
-        {"Ctrl+Up inside its parameters", "\x1B[1;", "5A", tap(0x48, 0x8D00)},
+        {"Ctrl+Up inside its parameters", "\x1B[1;", "5A",
+         held_with({.ctrl = true}, tap(0x48, 0x8D00))},
         {"a mouse report inside its parameters", "\x1B[<0;10;", "5M", {MouseEvent{72, 32, 1}}},
         {"F5 after ESC [", "\x1B[", "15~", tap(0x3F, 0x3F00)},
     };

@@ -57,8 +57,8 @@ TEST(F10Policy, OnlyAnUnmodifiedF10StandsInForAlt) {
     always.f10 = F10Policy::alt_always;
     expect_cases(
         {
-            {"Shift+F10", "\x1B[21;2~", tap(0x44, 0x5D00)},
-            {"Ctrl+F10", "\x1B[21;5~", tap(0x44, 0x6700)},
+            {"Shift+F10", "\x1B[21;2~", held_with({.shift = true}, tap(0x44, 0x5D00))},
+            {"Ctrl+F10", "\x1B[21;5~", held_with({.ctrl = true}, tap(0x44, 0x6700))},
             {"F9", "\x1B[20~", tap(0x43, 0x4300)},
         },
         always);

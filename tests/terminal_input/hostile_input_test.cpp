@@ -15,12 +15,13 @@ const Events kUp = tap(0x48, 0x4800);
 
 TEST(HostileInput, MalformedSequencesAreDroppedAndWhatFollowsIsDecoded) {
     const std::vector<std::pair<std::string, Events>> cases{
-        {"\x1B[99;99;99Xa", kA},                                 // unknown final byte
-        {"\x1B[1 qa", kA},                                       // with an intermediate
-        {"\x1B[1;2;3;4;5;6;7;8;9;10;11;12Aa", join({kUp, kA})},  // more fields than kept
-        {"\x1B[?1;2xa", kA},                                     // unknown private sequence
-        {"\x1B[1;\x03", {ControlRequest::interrupt}},            // a control byte cuts a sequence
-        {"\x1B[1;\x1B[A", kUp},                                  // so does ESC
+        {"\x1B[99;99;99Xa", kA},  // unknown final byte
+        {"\x1B[1 qa", kA},        // with an intermediate
+        {"\x1B[1;2;3;4;5;6;7;8;9;10;11;12Aa",
+         join({held_with({.shift = true}, kUp), kA})},  // more fields than kept: Shift
+        {"\x1B[?1;2xa", kA},                            // unknown private sequence
+        {"\x1B[1;\x03", {ControlRequest::interrupt}},   // a control byte cuts a sequence
+        {"\x1B[1;\x1B[A", kUp},                         // so does ESC
         {"\x1BO1;\x1B[A", kUp},
         {"\x1B[[Za", kA},  // Linux console form, unknown key
         {"\x1B[<0;1;1;1;1Ma", join({{MouseEvent{0, 0, 1}}, kA})},  // extra fields ignored
