@@ -10,8 +10,8 @@
 #include <pickwell/classic.h>
 #include <pickwell/headless_host.h>
 
-#include "hosts/terminal/frame_writer.h"
 #include "console/machine.h"
+#include "hosts/terminal/frame_writer.h"
 
 namespace {
 

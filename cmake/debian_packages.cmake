@@ -31,6 +31,9 @@ quicktour pops up one menu of four items. Both run in a terminal of
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME libpickwell${PROJECT_VERSION_MAJOR})
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+# The PC speaker's tones go through PulseAudio's (or PipeWire's) client library where it is
+# there; it is loaded at run time, so the library works without it.
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SUGGESTS libpulse0)
 set(CPACK_COMPONENT_LIBRARY_DESCRIPTION
   "text-mode menu class library for C++ (shared library)
 Pickwell gives C++ programs pop-up and pull-down menus in the style of

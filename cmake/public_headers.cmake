@@ -5,8 +5,8 @@
 set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
   bios.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
   cpu_registers.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
-  interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h terminal_lending.h
-  text_info.h
+  interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h speaker.h
+  terminal_lending.h text_info.h
   video_memory.h
   # The tables of the DOS-era functions, and what their entries become.
   functions/as_c.h functions/as_cxx.h functions/as_using.h functions/bios.h functions/conio.h

@@ -7,6 +7,7 @@
 
 #include "console/address_space.h"
 #include "console/machine.h"
+#include "console/pc_speaker.h"
 
 namespace pickwell {
 namespace {
@@ -27,10 +28,10 @@ void note_tick_read(console::Machine& m, unsigned segment, unsigned offset, std:
 // The bytes at segment:offset, or nothing when fewer than `size` are mapped there.
 std::uint8_t* mapped(console::Machine& m, unsigned segment, unsigned offset, std::size_t size) {
     const console::MappedMemory memory = console::memory_at(m, pair(segment, offset));
+    // The first address in low memory exposes it: its fields are written from then on.
+    m.refresh_low_memory();
     return memory.room >= size ? memory.bytes : nullptr;
 }
-
-bool sounding = false;
 
 }  // namespace
 
@@ -40,13 +41,12 @@ void delay(unsigned milliseconds) {
     m.sleep_until(start + std::chrono::milliseconds(milliseconds));
 }
 
-void sound(unsigned) {
-    if (!sounding) console::machine().host().beep();
-    sounding = true;
+void sound(unsigned frequency) {
+    console::speaker_tone(frequency);
 }
 
 void nosound() {
-    sounding = false;
+    console::speaker_tone(0);
 }
 
 void* MK_FP(unsigned segment, unsigned offset) {

@@ -8,6 +8,7 @@
 #include <pickwell/host.h>
 #include <pickwell/video_memory.h>
 
+#include "console/frame_pacer.h"
 #include "console/mouse_driver.h"
 
 namespace pickwell::console {
@@ -30,8 +31,11 @@ class FramePresenter {
     ScreenStamp stamp() const { return ScreenStamp{video_.generation(), pointer()}; }
     // The screen as a frame, with the pointer where the driver shows it.
     Frame frame() const { return Frame{video_, pointer()}; }
-    // Shows the screen if it differs from what was shown last; returns what is on it now.
-    ScreenStamp present_if_changed();
+    // Shows the screen if it differs from what was shown last, and, unless the host is about to
+    // wait or the program to sleep (`waiting`), if the frame interval has passed since the last
+    // frame at `now`; returns what is on it now.
+    ScreenStamp present_if_changed(bool waiting = true,
+                                   Deadline::Clock::time_point now = Deadline::Clock::now());
     // Whether the host has been shown the screen.
     bool shown() const { return presented_.has_value(); }
 
@@ -40,6 +44,7 @@ class FramePresenter {
     VideoMemory& video_;
     const MouseDriver& mouse_driver_;
     std::optional<ScreenStamp> presented_;
+    FramePacer pacer_;
 };
 
 }  // namespace pickwell::console

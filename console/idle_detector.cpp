@@ -1,20 +1,9 @@
 #include "console/idle_detector.h"
 
-#include <time.h>
-
 #include <pickwell/pc_settings.h>
 
 namespace pickwell::console {
 namespace {
-
-// CPU time of the calling thread. Where the platform has no such clock, the time that passed
-// stands in: the program is then taken to use all of it.
-std::chrono::nanoseconds thread_cpu_time() {
-    timespec now{};
-    if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
-        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-    return Deadline::Clock::now().time_since_epoch();
-}
 
 Deadline::Clock::time_point steady_now() {
     return Deadline::Clock::now();
@@ -22,28 +11,39 @@ Deadline::Clock::time_point steady_now() {
 
 }  // namespace
 
-IdleDetector::IdleDetector()
-    : cpu_clock_(&thread_cpu_time), wall_clock_(&steady_now), cpu_at_last_query_(cpu_clock_()) {}
+IdleDetector::IdleDetector() : wall_clock_(&steady_now), last_query_end_(wall_clock_()) {}
 
-void IdleDetector::set_cpu_clock(CpuClock clock) {
-    cpu_clock_ = clock;
-    cpu_at_last_query_ = cpu_clock_();
+void IdleDetector::set_wall_clock(WallClock clock) {
+    wall_clock_ = clock;
+    last_query_end_ = wall_clock_();
 }
 
 void IdleDetector::begin_query() {
-    // The CPU time since the previous query includes that query's own work for the host, which
-    // is small unless it presented a frame, and then the screen had changed anyway.
-    const std::chrono::nanoseconds cpu = cpu_clock_();
-    worked_ = clock_read_ || cpu - cpu_at_last_query_ > kComputingCpu;
-    cpu_at_last_query_ = cpu;
+    // The time since the previous query ended is the program's own, its other calls into the PC
+    // included; the query's own work for the host is left out. The first stretch after a wake-up
+    // runs from cold caches and takes far longer than the same code does later: it proves
+    // nothing either way.
+    since_ = Since::bare_query;
+    if (wall_clock_() - last_query_end_ > kBusyWaitGap)
+        since_ = woke_ ? Since::wake_up : Since::work;
+    if (clock_read_) since_ = Since::work;
     clock_read_ = false;
+}
+
+void IdleDetector::end_query(bool woke) {
+    woke_ = woke;
+    last_query_end_ = wall_clock_();
 }
 
 bool IdleDetector::idle_at(const ScreenStamp& shown) {
     // A bare query follows an empty one with nothing drawn in between (the screen is as it was
-    // then: no held event was applied, and hosts do not draw), no clock read and no computing.
-    bare_queries_ = quiet_since_ == shown && !worked_ ? bare_queries_ + 1 : 0;
-    return bare_queries_ >= kBareQueriesBeforeSleep;
+    // then: no held event was applied, and hosts do not draw), no clock read and no work. The
+    // query after a wake-up does not wait: the next one tells whether the program works.
+    if (quiet_since_ != shown || since_ == Since::work)
+        bare_queries_ = 0;
+    else if (since_ == Since::bare_query)
+        ++bare_queries_;
+    return bare_queries_ >= kBareQueriesBeforeSleep && since_ == Since::bare_query;
 }
 
 void IdleDetector::note_held_event_applied() {

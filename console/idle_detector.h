@@ -13,30 +13,33 @@ namespace pickwell::console {
 
 class IdleDetector {
   public:
-    // The CPU time the calling thread has used. It is read at every input query: a program that
-    // used more than kComputingCpu since its previous query is computing. One pass of a loop
-    // that only asks for input costs a few microseconds, the query included.
-    using CpuClock = std::chrono::nanoseconds (*)();
-    static constexpr std::chrono::microseconds kComputingCpu{50};
+    // A program that spent more than this outside the PC's input queries, from the end of one to
+    // the start of the next, did work between them. A loop that does nothing but ask for input
+    // spends a few dozen nanoseconds there; the least work a loop does between its queries,
+    // a microsecond, is well above it. Telling the two apart reads only the steady clock, which
+    // costs no system call.
+    static constexpr std::chrono::nanoseconds kBusyWaitGap{500};
     // A program is taken to wait for input, not to compute, once it has made this many bare
-    // queries in a row (each after an empty one, with nothing drawn, no clock read and no
-    // computing in between): a loop that computes between its queries makes a few at most
-    // before it works again, one that only waits makes them for ever.
+    // queries in a row (each after an empty one, with nothing drawn, no clock read and no work
+    // in between): a loop that works between its queries never makes one, one that only waits
+    // makes them for ever.
     static constexpr int kBareQueriesBeforeSleep = 4;
-    // The clock that idle sleeps are timed by.
+    // The clock that tells work between queries, paces frames and times idle sleeps.
     using WallClock = Deadline::Clock::time_point (*)();
 
     IdleDetector();
 
-    // For tests: replace the clocks.
-    void set_cpu_clock(CpuClock clock);
-    void set_wall_clock(WallClock clock) { wall_clock_ = clock; }
+    // For tests: replaces the clock.
+    void set_wall_clock(WallClock clock);
+    Deadline::Clock::time_point now() const { return wall_clock_(); }
 
     // A program read one of the PC's clocks: it is waiting for a time, not for input, so its
     // next query must not sleep.
     void note_clock_read() { clock_read_ = true; }
-    // An input query begins: notes whether the program worked since the previous one.
+    // An input query begins: notes what the program did since the previous one ended.
     void begin_query();
+    // The query ends; `woke` when the host waited and nothing came.
+    void end_query(bool woke);
     // The query found the screen as `shown`; whether the program is now idle.
     bool idle_at(const ScreenStamp& shown);
     // The query took no event, the screen being `shown`.
@@ -49,12 +52,19 @@ class IdleDetector {
     Deadline idle_deadline() const;
 
   private:
-    CpuClock cpu_clock_;
+    // What the program did since its previous query.
+    enum class Since {
+        bare_query,  // next to nothing
+        work,        // worked or read a clock
+        wake_up,     // ran for a while, just after the host had waited and nothing came
+    };
+
     WallClock wall_clock_;
-    std::chrono::nanoseconds cpu_at_last_query_;
+    Deadline::Clock::time_point last_query_end_;
     std::optional<ScreenStamp> quiet_since_;
     bool clock_read_ = false;
-    bool worked_ = false;
+    bool woke_ = false;
+    Since since_ = Since::work;
     int bare_queries_ = 0;
 };
 

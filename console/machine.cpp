@@ -1,5 +1,6 @@
 #include "console/machine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -12,12 +13,27 @@ namespace pickwell::console {
 namespace {
 
 constexpr int kKeyboardVector = 9;
+constexpr int kTimerVector = 0x08;
+constexpr int kTimerHookVector = 0x1C;
 
 // The keyboard BIOS's own vector-9 handler: takes the latched event into the shift flags and
 // the type-ahead buffer.
 void bios_keyboard_handler() {
     Machine& m = machine();
     m.keyboard().handle(m.latched_key());
+}
+
+// The BIOS's handler of the timer's vector 08h: raises 1Ch, the vector left for programs.
+void bios_timer_handler() {
+    if (interrupt_handler hook = machine().vector(kTimerHookVector)) hook();
+}
+
+// What 1Ch holds until a program hooks it: nothing to do.
+void bios_timer_hook() {}
+
+// Raises the timer's vector once, for the timer interrupt.
+void raise_timer_vector() {
+    if (interrupt_handler handler = machine().vector(kTimerVector)) handler();
 }
 
 // Sets a flag for the life of a scope and puts its old value back, also when a handler throws.
@@ -41,8 +57,11 @@ Machine::Machine(std::unique_ptr<Host> host)
       mouse_driver_(host_->has_mouse()),
       presenter_(*host_, video_, mouse_driver_),
       held_(keyboard_),
-      key_bytes_(keyboard_) {
+      key_bytes_(keyboard_),
+      timer_(&raise_timer_vector) {
     vectors_.set(kKeyboardVector, &bios_keyboard_handler);
+    vectors_.set(kTimerVector, &bios_timer_handler);
+    vectors_.set(kTimerHookVector, &bios_timer_hook);
     // Before the host may take the descriptors over, while they are still what the program got.
     connect_standard_streams(this);
     // A DOS-era program's output belongs on the screen from its first byte.
@@ -50,18 +69,23 @@ Machine::Machine(std::unique_ptr<Host> host)
 }
 
 Machine::~Machine() {
+    timer_.disarm();  // no tick may reach a machine on its way out
     release_standard_streams(*this);
 }
 
 void Machine::poll(Wait wait) {
     if (polling_) return;
     const ScopedFlag polling(polling_);
+    const TimerInterrupt::Call call;
     idle_.begin_query();
     take_program_output();
-    const ScreenStamp shown = presenter_.present_if_changed();
+    video_.notice_direct_writes();
+    const ScreenStamp shown = presenter_.stamp();
     if (const std::optional<InputEvent> ready = held_.take_ready()) {
         idle_.note_held_event_applied();
         apply(*ready);
+        presenter_.present_if_changed(false, idle_.now());
+        idle_.end_query(false);
         return;
     }
     // The host may wait only when nothing is pending: held events were applied above, and a key
@@ -70,12 +94,34 @@ void Machine::poll(Wait wait) {
     Deadline deadline = Deadline::right_away();
     if (wait == Wait::until_event) deadline = Deadline::without_bound();
     if (wait == Wait::when_idle && idle) deadline = idle_.idle_deadline();
-    const auto event = host_->next_event(deadline);
+    // A frame held back is shown before the host waits, so the screen it shows is the last.
+    presenter_.present_if_changed(deadline.waits(), idle_.now());
+    const auto event = host_->next_event(with_timer(deadline));
+    idle_.end_query(deadline.waits() && !event);
     if (!event) {
         idle_.note_empty_query(shown);
         return;
     }
     deliver(*event);
+}
+
+Deadline Machine::with_timer(Deadline deadline) const {
+    if (!timer_.armed() || !deadline.waits()) return deadline;
+    return Deadline::at(std::min(deadline.when(), timer_.next_tick(idle_.now())));
+}
+
+void Machine::set_vector(int intno, interrupt_handler handler) {
+    vectors_.set(intno, handler);
+    if (intno == kTimerVector || intno == kTimerHookVector) update_timer();
+}
+
+void Machine::update_timer() {
+    const bool hooked = vectors_.get(kTimerVector) != &bios_timer_handler ||
+                        vectors_.get(kTimerHookVector) != &bios_timer_hook;
+    if (hooked)
+        timer_.arm();
+    else
+        timer_.disarm();
 }
 
 void Machine::write_dos_text(std::string_view bytes) {
@@ -92,6 +138,7 @@ void Machine::take_program_output() {
 }
 
 void Machine::end_of_program() {
+    const TimerInterrupt::Call call;
     take_program_output();
     // What is written from now on (by exit handlers) goes to the descriptors.
     release_standard_streams(*this);
@@ -99,6 +146,7 @@ void Machine::end_of_program() {
 }
 
 void Machine::deliver(const InputEvent& event) {
+    const TimerInterrupt::Call call;
     idle_.note_event();  // whatever the event changed, the program has not seen it yet
     if (!held_.hold_if_needed(event)) apply(event);
 }
@@ -133,20 +181,29 @@ std::uint16_t Machine::read_key_word() {
 }
 
 void Machine::sleep_until(PcClock::time_point when) {
+    const TimerInterrupt::Call call;
     if (polling_) {
         clock_.sleep_until(when);
         return;
     }
     // A wait of the program's: meanwhile the host takes input as at any query (Ctrl-C, the
-    // terminal's size) and the keys are kept for the program.
+    // terminal's size) and the keys are kept for the program. While the timer's vector is
+    // hooked, the wait ends at each tick to raise it.
     take_program_output();
     presenter_.present_if_changed();
-    while (clock_.now() < when) {
+    for (PcClock::time_point now = clock_.now(); now < when; now = clock_.now()) {
         if (const std::optional<InputEvent> ready = held_.take_ready()) {
             apply(*ready);
             continue;
         }
-        if (const auto event = clock_.wait_for_input(*host_, when)) deliver(*event);
+        PcClock::time_point until = when;
+        if (timer_.armed()) {
+            const auto steady = idle_.now();
+            until = std::min(when, now + std::chrono::duration_cast<PcClock::time_point::duration>(
+                                             timer_.next_tick(steady) - steady));
+        }
+        if (const auto event = clock_.wait_for_input(*host_, until)) deliver(*event);
+        TimerInterrupt::run_held();
     }
 }
 
@@ -168,6 +225,7 @@ void Machine::refresh_low_memory() {
 }
 
 void Machine::interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs) {
+    const TimerInterrupt::Call call;
     out = in;
     switch (intno) {
         case 0x10:

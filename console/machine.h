@@ -24,6 +24,7 @@
 #include "console/mouse_driver.h"
 #include "console/pc_clock.h"
 #include "console/text_console.h"
+#include "console/timer_interrupt.h"
 
 namespace pickwell::console {
 
@@ -47,7 +48,8 @@ class Machine {
     // The time as the program reads it from one of the PC's clocks (the timer, DOS's time and
     // date, delay); the read is noted.
     PcClock::time_point read_clock();
-    // Waits until `when` (delay), taking input meanwhile.
+    // Waits until `when` (delay), taking input meanwhile and raising the timer's vector at each
+    // tick while it is hooked.
     void sleep_until(PcClock::time_point when);
     // The timer's count of ticks since midnight; reading it is not a clock read of the program's.
     std::uint32_t tick_count() { return clock_.tick_count(); }
@@ -76,13 +78,11 @@ class Machine {
     // waiting for a time, not for input, so its next query must not sleep.
     void note_clock_read() { idle_.note_clock_read(); }
 
-    using CpuClock = IdleDetector::CpuClock;
     using WallClock = IdleDetector::WallClock;
-    static constexpr auto kComputingCpu = IdleDetector::kComputingCpu;
+    static constexpr auto kBusyWaitGap = IdleDetector::kBusyWaitGap;
     static constexpr int kBareQueriesBeforeSleep = IdleDetector::kBareQueriesBeforeSleep;
-    // For tests: replaces the thread CPU clock.
-    void set_cpu_clock(CpuClock clock) { idle_.set_cpu_clock(clock); }
-    // For tests: replaces the clock that idle sleeps are timed by.
+    // For tests: replaces the clock that tells work between queries, paces frames and times
+    // idle sleeps.
     void set_wall_clock(WallClock clock) { idle_.set_wall_clock(clock); }
 
     // Writes `bytes` as DOS text output: at the cursor, in the current attribute, '\n' as CR LF.
@@ -112,11 +112,15 @@ class Machine {
     const KeyEvent& latched_key() const { return latched_key_; }
 
     interrupt_handler vector(int intno) const { return vectors_.get(intno); }
-    void set_vector(int intno, interrupt_handler handler) { vectors_.set(intno, handler); }
+    void set_vector(int intno, interrupt_handler handler);
     void interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs);
 
   private:
     void apply(const InputEvent& event);
+    // `deadline`, or sooner: the next tick while the timer's vector is hooked.
+    Deadline with_timer(Deadline deadline) const;
+    // Arms the timer while vector 08h or 1Ch holds a handler of the program's.
+    void update_timer();
 
     std::unique_ptr<Host> host_;
     VideoMemory video_;
@@ -132,6 +136,7 @@ class Machine {
     InterruptVectors vectors_;
     KeyEvent latched_key_;
     bool polling_ = false;
+    TimerInterrupt timer_;
 };
 
 // The machine that the console functions use, created with the default host on first use.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <pickwell/headless_host.h>
@@ -29,6 +31,8 @@ int primes_main(void);
 int goodbye_main(void);
 int quiz_main(void);
 int notes_main(void);
+int ticker_main(void);
+int tune_main(void);
 }
 
 namespace {
@@ -42,6 +46,12 @@ namespace keys = pickwell::console::keys;
 class WatchingHost : public HeadlessHost {
   public:
     void before_event(int index, std::function<void()> check) { checks_[index] = std::move(check); }
+    // Hands out `events` at the first query once `wait` has passed, whether the program waits
+    // or polls.
+    void after(std::chrono::milliseconds wait, std::vector<pickwell::console::InputEvent> events) {
+        timed_ = std::move(events);
+        due_ = std::chrono::steady_clock::now() + wait;
+    }
     std::optional<pickwell::console::InputEvent> next_event(
         pickwell::console::Deadline deadline) override {
         if (const auto check = checks_.find(handed_); check != checks_.end()) {
@@ -49,6 +59,10 @@ class WatchingHost : public HeadlessHost {
             checks_.erase(check);
             run();
         }
+        if (!timed_.empty() && std::chrono::steady_clock::now() >= due_)
+            push(std::exchange(timed_, {}));
+        if (!timed_.empty() && deadline.waits())  // no later than the events are due
+            deadline = pickwell::console::Deadline::at(std::min(deadline.when(), due_));
         auto event = HeadlessHost::next_event(deadline);
         if (event) ++handed_;
         return event;
@@ -56,6 +70,8 @@ class WatchingHost : public HeadlessHost {
 
   private:
     std::map<int, std::function<void()>> checks_;
+    std::vector<pickwell::console::InputEvent> timed_;
+    std::chrono::steady_clock::time_point due_;
     int handed_ = 0;
 };
 
@@ -228,6 +244,28 @@ void check_notes(WatchingHost& host) {
     expect_text(1, 17, "2 notes taken. Press a key.");
 }
 
+void check_ticker(WatchingHost& host) {
+    host.after(std::chrono::seconds(1), keys::text("x"));
+    ticker_main();
+    unsigned long hook = 0, bios = 0;
+    const std::string line = text_at(1, 1, 60);
+    expect(
+        std::sscanf(line.c_str(), "The hook counted %lu ticks, the BIOS %lu.", &hook, &bios) == 2,
+        "the counts are printed: " + line);
+    expect(hook >= 17 && hook <= 21, "about 18 ticks a second: " + line);
+    expect(hook + 1 >= bios && hook <= bios + 1, "the hook's count is the BIOS's: " + line);
+}
+
+void check_tune(WatchingHost& host) {
+    (void)host;
+    std::vector<unsigned> tones;
+    pickwell::console::set_speaker(std::make_unique<pickwell::console::RecordingSpeaker>(tones));
+    tune_main();
+    expect(tones == std::vector<unsigned>{262, 0, 330, 0, 392, 0, 523, 0, 0, 392, 0, 523, 0},
+           "the notes, each ended by nosound, the rest silent");
+    expect_text(1, 1, "6 notes played.");
+}
+
 struct Example {
     const char* name;
     void (*check)(WatchingHost&);
@@ -238,7 +276,8 @@ struct Example {
 constexpr Example kExamples[] = {
     {"typist", check_typist},     {"bounce", check_bounce},     {"report", check_report},
     {"biosdemo", check_biosdemo}, {"primes", check_primes},     {"goodbye", check_goodbye},
-    {"quiz", check_quiz, true},   {"notes", check_notes, true},
+    {"quiz", check_quiz, true},   {"notes", check_notes, true}, {"ticker", check_ticker},
+    {"tune", check_tune},
 };
 
 bool passes(const Example& example) {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include <pickwell/host.h>
+
 #include "hosts/terminal/output_capture.h"
 #include "hosts/terminal/terminal_restorer.h"
 
@@ -142,7 +144,8 @@ bool ends_process(int sig) {
     for (const int ending : kEndingSignals) {
         if (ending == sig) return true;
     }
-    return sig >= SIGRTMIN && sig <= SIGRTMAX;
+    // The PC's timer signal is the PC's own.
+    return sig >= SIGRTMIN && sig <= SIGRTMAX && sig != timer_signal();
 }
 
 SignalHandlers::SignalHandlers() {

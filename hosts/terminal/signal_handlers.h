@@ -40,7 +40,8 @@ class SignalHandlers {
     std::array<int, 2> pipe_{-1, -1};
 };
 
-// Whether the default action of `sig` ends the process.
+// Whether the default action of `sig` ends the process (the PC's timer signal, which the PC
+// handles, aside).
 bool ends_process(int sig);
 
 }  // namespace pickwell::console::terminal

@@ -183,16 +183,42 @@ function pickwellPage(document) {
     }
 
     let audio = null;
+    function sound() {
+        audio = audio || new AudioContext();
+        if (audio.state === 'suspended') audio.resume();
+        return audio;
+    }
     function beep() {
         try {
-            audio = audio || new AudioContext();
-            const tone = audio.createOscillator(), volume = audio.createGain();
+            const context = sound();
+            const tone = context.createOscillator(), volume = context.createGain();
             tone.type = 'square';
             tone.frequency.value = 800;
             volume.gain.value = 0.05;
-            tone.connect(volume).connect(audio.destination);
+            tone.connect(volume).connect(context.destination);
             tone.start();
-            tone.stop(audio.currentTime + 0.12);
+            tone.stop(context.currentTime + 0.12);
+        } catch (e) {
+            // A page without sound stays silent.
+        }
+    }
+
+    // The PC speaker: one square wave that sounds at `hz` until the next call; 0 is silence.
+    let speaker = null, lastTone = 0;
+    function tone(hz) {
+        try {
+            const context = sound();
+            if (!speaker) {
+                const oscillator = context.createOscillator(), volume = context.createGain();
+                oscillator.type = 'square';
+                volume.gain.value = 0;
+                oscillator.connect(volume).connect(context.destination);
+                oscillator.start();
+                speaker = {oscillator, volume};
+            }
+            if (hz > 0) speaker.oscillator.frequency.setValueAtTime(hz, context.currentTime);
+            speaker.volume.gain.setValueAtTime(hz > 0 ? 0.05 : 0, context.currentTime);
+            lastTone = hz;
         } catch (e) {
             // A page without sound stays silent.
         }
@@ -283,10 +309,15 @@ function pickwellPage(document) {
             }
         },
         beep: beep,
+        tone: tone,
     };
 
     // The test hook: the screen as video memory holds it, without the pointer.
     window.pickwell = {
+        // The frequency the speaker sounds at, 0 when silent.
+        tone() {
+            return lastTone;
+        },
         screen() {
             const rows = [];
             for (let row = 0; row < PICKWELL_ROWS; ++row) {

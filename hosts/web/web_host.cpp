@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include <pickwell/host.h>
+#include <pickwell/speaker.h>
 
 #include "text/cp437.h"
 
@@ -51,6 +52,8 @@ EM_JS(void, pickwell_page_beep, (), { Module.pickwell.beep(); });
 // Tells the page that a key gave the program a word to read, for its hints.
 EM_JS(void, pickwell_page_typed, (), { Module.pickwell.typed(); });
 
+EM_JS(void, pickwell_page_tone, (unsigned hz), { Module.pickwell.tone(hz); });
+
 namespace pickwell::console::web {
 namespace {
 
@@ -67,9 +70,16 @@ int page_timeout_ms(Deadline deadline) {
     return static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000));
 }
 
+// The PC speaker through the page's Web Audio.
+class WebSpeaker : public Speaker {
+  public:
+    void tone(unsigned hz) override { pickwell_page_tone(hz); }
+};
+
 }  // namespace
 
 WebHost::WebHost(WebHostOptions options) : keyboard_(options.f10) {
+    set_speaker(std::make_unique<WebSpeaker>());
     std::array<std::uint32_t, 256> glyphs{};
     for (std::size_t b = 0; b < glyphs.size(); ++b)
         glyphs[b] = text::cp437_to_unicode(static_cast<std::uint8_t>(b));

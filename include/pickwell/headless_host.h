@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <pickwell/host.h>
+#include <pickwell/speaker.h>
 
 #pragma GCC visibility push(default)
 
@@ -22,6 +23,19 @@ class ScriptExhausted : public std::runtime_error {
   public:
     ScriptExhausted()
         : std::runtime_error("the script ran out while the program waits for input") {}
+};
+
+/// A speaker for tests, put in with set_speaker(): records each tone that sound() and nosound()
+/// give it, 0 for silence, in a list the test keeps.
+class RecordingSpeaker : public Speaker {
+  public:
+    /// Records into `tones`, which must outlive the speaker.
+    explicit RecordingSpeaker(std::vector<unsigned>& tones) : tones_(tones) {}
+    /// Appends `hz`.
+    void tone(unsigned hz) override { tones_.push_back(hz); }
+
+  private:
+    std::vector<unsigned>& tones_;
 };
 
 /// A host whose input is a script, for tests: key and mouse events handed out one per input

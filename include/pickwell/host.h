@@ -118,6 +118,10 @@ class Host {
     virtual void line_input(bool reading) { (void)reading; }
 };
 
+/// The real-time signal by which the PC's timer raises vector 08h on the program's thread while
+/// the program hooks it (08h or 1Ch): a host that takes signals over leaves this one alone.
+int timer_signal();
+
 /// The host a program gets when it installs none. Exactly one definition is linked: the terminal
 /// host's in programs and in the installed library, the headless host's in the tests.
 std::unique_ptr<Host> make_default_host();

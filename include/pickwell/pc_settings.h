@@ -13,8 +13,9 @@ namespace pickwell::console {
 inline constexpr std::chrono::nanoseconds kTimerTick{54'925'439};
 
 // How long the host may sleep at an input query of a program that is idle: one that, since its
-// previous query, got no event, drew nothing, read none of the PC's clocks and used almost no
-// CPU time. A program that does any of these is running and is never put to sleep.
+// previous query, got no event, drew nothing, read none of the PC's clocks and spent next to no
+// time (Machine::kBusyWaitGap). A program that does any of these is running and is never put to
+// sleep.
 enum class IdleSleep {
     // Until the next input event: no wake-ups at all. Right for programs whose loops wait only
     // for input, as those of the menu library do.
@@ -46,6 +47,16 @@ struct PcSettings {
 // The settings in force; they belong to the process and outlive install().
 const PcSettings& pc_settings();
 void set_pc_settings(const PcSettings& settings);
+
+// One display interval at 60 frames a second.
+inline constexpr std::chrono::nanoseconds kDisplayInterval{16'666'667};
+
+// The shortest time between two frames that the host is given while a program draws without
+// pause (kDisplayInterval unless set): a screen changed sooner after the last frame is shown at
+// the first query after the interval, or before the host waits or the program sleeps, whichever
+// comes first. Zero gives the host every change at the query that follows it.
+std::chrono::nanoseconds frame_interval();
+void set_frame_interval(std::chrono::nanoseconds interval);
 
 }  // namespace pickwell::console
 

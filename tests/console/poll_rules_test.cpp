@@ -11,6 +11,7 @@
 #include <pickwell/conio.h>
 
 #include "tests/console/console_fixture.h"
+#include "tests/support/frame_interval.h"
 #include "tests/support/screen.h"
 
 namespace console_test {
@@ -36,11 +37,7 @@ class RecordingHost : public pickwell::console::Host {
     std::vector<Deadline>& deadlines_;
 };
 
-// The thread CPU time and the wall clock the machine sees, moved on by the tests alone.
-std::chrono::nanoseconds fake_cpu_time{0};
-std::chrono::nanoseconds fake_cpu() {
-    return fake_cpu_time;
-}
+// The clock the machine sees, moved on by the tests alone.
 Deadline::Clock::time_point fake_wall_time{};
 Deadline::Clock::time_point fake_wall() {
     return fake_wall_time;
@@ -52,7 +49,6 @@ class RecordingMachine {
     explicit RecordingMachine(pickwell::console::IdleSleep sleep = {}) {
         pickwell::console::set_pc_settings({.idle_sleep = sleep});
         Machine& m = pickwell::console::install(std::make_unique<RecordingHost>(deadlines_));
-        m.set_cpu_clock(&fake_cpu);
         m.set_wall_clock(&fake_wall);
     }
     ~RecordingMachine() { pickwell::console::set_pc_settings({}); }
@@ -106,13 +102,13 @@ void deliver_key() {
 void read_clock() {
     pickwell::console::machine().note_clock_read();
 }
-// A stretch of work between two queries, as a program that computes does.
+// The least work a loop does between two queries.
 void compute() {
-    fake_cpu_time += std::chrono::milliseconds(1);
+    fake_wall_time += std::chrono::microseconds(1);
 }
 // What a loop that does nothing but ask costs between two queries.
 void loop_overhead() {
-    fake_cpu_time += Machine::kComputingCpu / 2;
+    fake_wall_time += Machine::kBusyWaitGap / 2;
 }
 // Writes the cells with what they already hold: the screen does not change.
 void redraw_unchanged() {
@@ -210,7 +206,15 @@ TEST(IdleSleepTest, ABlockingReadWaitsWithoutBoundUnderTheTickSetting) {
     EXPECT_EQ(machine.deadlines()[0], Deadline::without_bound());
 }
 
-class PollRulesTest : public ConsoleTest {};
+// The queries of these tests follow each other with no time between them, as a loop that only
+// asks does, whatever the build's speed.
+class PollRulesTest : public ConsoleTest {
+  protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        pickwell::console::machine().set_wall_clock(&fake_wall);
+    }
+};
 
 TEST_F(PollRulesTest, BlockingOnADryScriptThrows) {
     host().push(keys::text("a"));
@@ -267,6 +271,7 @@ TEST_F(PollRulesTest, ACheckpointWaitsForAQueryThatWouldWait) {
 }
 
 TEST_F(PollRulesTest, AFrameIsPresentedBeforeAQueryOnlyWhenTheScreenChanged) {
+    const testing_support::ScopedFrameInterval every_change(std::chrono::nanoseconds::zero());
     feed_idle_queries();
     kbhit();
     EXPECT_EQ(host().frames(), 1);

@@ -9,6 +9,7 @@
 #include <pickwell/dos.h>
 
 #include "tests/dos/dos_fixture.h"
+#include "tests/support/frame_interval.h"
 #include "tests/support/screen.h"
 
 namespace dos_test {
@@ -92,6 +93,7 @@ TEST_F(AddressSpaceTest, PeekAndPokeTakeLittleEndianWords) {
 }
 
 TEST_F(AddressSpaceTest, DirectWritesAreShownAtTheNextInputQuery) {
+    const testing_support::ScopedFrameInterval every_change(std::chrono::nanoseconds::zero());
     feed_idle_queries();
     auto* video = static_cast<unsigned char*>(pickwell::MK_FP(0xB800, 0));
     pickwell::kbhit();

@@ -1,4 +1,4 @@
-// delay, the speaker, and how long an idle program may sleep: without bound by default, until
+// delay, and how long an idle program may sleep: without bound by default, until
 // the next timer tick under the DOS defaults; reading a clock is not being idle.
 #include <gtest/gtest.h>
 
@@ -25,15 +25,6 @@ TEST_F(DosTimingTest, DelayShowsTheScreenAndPausesOnThePcsClock) {
     EXPECT_EQ(host().frames(), frames + 1);  // nothing new to show
 }
 
-TEST_F(DosTimingTest, SoundBeepsOnceUntilNosound) {
-    pickwell::sound(440);
-    pickwell::sound(880);
-    EXPECT_EQ(host().beeps(), 1);
-    pickwell::nosound();
-    pickwell::sound(440);
-    EXPECT_EQ(host().beeps(), 2);
-    pickwell::nosound();
-}
 
 // A program that reads one of the PC's clocks between its input queries is waiting for a time,
 // not for input: it is never put to sleep. On the headless host with an empty script, a sleep
@@ -47,8 +38,9 @@ class ClockReadTest : public DosTest, public ::testing::WithParamInterface<Clock
   protected:
     void SetUp() override {
         DosTest::SetUp();
-        // No computing between the queries: only the clock reads can keep the program awake.
-        pickwell::console::machine().set_cpu_clock(+[] { return std::chrono::nanoseconds{0}; });
+        // No time passes between the queries: only the clock reads can keep the program awake.
+        pickwell::console::machine().set_wall_clock(
+            +[] { return pickwell::console::Deadline::Clock::time_point{}; });
     }
 };
 

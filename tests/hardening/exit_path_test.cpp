@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include <pickwell/host.h>
+
 #include "tests/support/pty_session.h"
 #include "tests/support/sanitizer.h"
 
@@ -215,7 +217,7 @@ std::vector<int> ending_signals() {
                              SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
                              SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
-        signals.push_back(sig);
+        if (sig != pickwell::console::timer_signal()) signals.push_back(sig);  // the PC's own
     return signals;
 }
 

@@ -10,6 +10,8 @@
 
 #include <pickwell/install_host.h>
 
+#include "console/machine.h"
+
 namespace testing_support {
 namespace {
 
@@ -18,6 +20,12 @@ constexpr int kCheckFailed = 121;
 constexpr int kUncaughtException = 122;
 constexpr int kStepsLeft = 123;
 
+// No time passes between the program's queries as the machine sees it: a script's events reach
+// the same queries whatever the build's speed or the machine's load.
+pickwell::console::Deadline::Clock::time_point script_time() {
+    return {};
+}
+
 [[noreturn]] void run_child(int (*entry)(),
                             const std::function<void(pickwell::console::HeadlessHost&)>& script,
                             const ProgramOptions& options) {
@@ -25,6 +33,7 @@ constexpr int kStepsLeft = 123;
     auto host = std::make_unique<pickwell::console::HeadlessHost>(options.mouse);
     pickwell::console::HeadlessHost& headless = *host;
     pickwell::install_host(std::move(host));
+    pickwell::console::machine().set_wall_clock(&script_time);
     script(headless);
     int status = 0;
     try {
