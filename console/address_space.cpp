@@ -15,7 +15,7 @@ constexpr std::uint16_t kFirstProgramSegment = 0x1000;
 constexpr std::size_t kProgramSegments = 0xA000 - kFirstProgramSegment;
 constexpr std::size_t kSegmentBytes = 0x10000;
 constexpr std::size_t kVideoLinear = std::size_t{kVideoSegment} << 4;
-constexpr std::size_t kVideoBytes = kScreenWidth * kScreenHeight * sizeof(Cell);
+constexpr std::size_t kVideoBytes = kVideoMemoryBytes;
 
 // Where each program segment starts, in the order they were given out, and the other way round.
 struct ProgramSegments {

@@ -2,6 +2,7 @@
 #include <pickwell/conio.h>
 
 #include "console/machine.h"
+#include "console/text_mode.h"
 
 namespace pickwell {
 
@@ -36,7 +37,7 @@ void textattr(int attribute) {
 }
 void gettextinfo(text_info* info) {
     *info = text().info();
-    info->currmode = console::machine().low_memory().byte(console::bda::kVideoMode);
+    info->currmode = static_cast<unsigned char>(console::text_mode_of(console::machine()));
 }
 void clrscr() {
     text().clrscr();

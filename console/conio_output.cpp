@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "console/bios_services.h"
 #include "console/machine.h"
+#include "console/text_mode.h"
 
 namespace pickwell {
 
@@ -72,13 +72,9 @@ void textmode(int mode) {
     // LASTMODE is the mode before the last change.
     static int previous = C80;
     console::Machine& m = console::machine();
-    const int current = m.low_memory().byte(console::bda::kVideoMode);
+    const int current = console::text_mode_of(m);
     if (mode == LASTMODE) mode = previous;
-    if (mode != C80 && mode != BW80) return;
-    REGS set{};
-    set.h.al = static_cast<unsigned char>(mode);
-    REGS out{};
-    console::video_bios(m, set, out);
+    if (!console::set_text_mode(m, mode)) return;
     m.text().reset();
     previous = current;
 }

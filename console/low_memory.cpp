@@ -5,15 +5,17 @@
 namespace pickwell::console {
 
 LowMemory::LowMemory() {
-    // A colour adapter in 80x25 text mode, 640 KB of memory; the fields that change are written
-    // by the machine.
+    // A VGA in 80x25 text mode on 400 scan lines (the 8x16 font), 640 KB of memory; the fields
+    // that change are written by the machine and the text modes.
     set_word(bda::kEquipment, 0x0020);
     set_word(bda::kMemoryKilobytes, 640);
     set_byte(bda::kVideoMode, 3);
-    set_word(bda::kColumns, kScreenWidth);
+    set_word(bda::kColumns, kDefaultScreenSize.cols);
     set_word(bda::kPageBytes, 0x1000);
     set_word(bda::kCrtcPort, 0x3D4);
-    set_byte(bda::kLastRow, kScreenHeight - 1);
+    set_byte(bda::kLastRow, kDefaultScreenSize.rows - 1);
+    set_word(bda::kCharacterHeight, 16);
+    set_byte(bda::kVideoFlags, 0x11);
 }
 
 std::uint8_t* LowMemory::bytes() {

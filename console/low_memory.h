@@ -25,6 +25,8 @@ inline constexpr std::size_t kCrtcPort = 0x463;
 inline constexpr std::size_t kTickCount = 0x46C;  // a double word
 inline constexpr std::size_t kMidnight = 0x470;
 inline constexpr std::size_t kLastRow = 0x484;
+inline constexpr std::size_t kCharacterHeight = 0x485;  // the font's scan lines, a word
+inline constexpr std::size_t kVideoFlags = 0x489;       // bits 4 and 7: the text modes' scan lines
 }  // namespace bda
 
 class LowMemory {

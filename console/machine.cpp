@@ -8,6 +8,7 @@
 
 #include "console/bios_services.h"
 #include "console/standard_streams.h"
+#include "console/text_mode.h"
 
 namespace pickwell::console {
 namespace {
@@ -64,6 +65,10 @@ Machine::Machine(std::unique_ptr<Host> host)
     vectors_.set(kTimerHookVector, &bios_timer_hook);
     // Before the host may take the descriptors over, while they are still what the program got.
     connect_standard_streams(this);
+    if (const int mode = host_->start_mode(); mode != text_mode_of(*this)) {
+        set_text_mode(*this, mode);
+        text_.reset();
+    }
     // A DOS-era program's output belongs on the screen from its first byte.
     take_program_output();
 }

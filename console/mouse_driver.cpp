@@ -33,11 +33,29 @@ void set_range(const REGS& in, int& min, int& max, int& position, int limit) {
 
 }  // namespace
 
+MouseDriver::MouseDriver(bool installed, ScreenSize screen)
+    : installed_(installed),
+      screen_(screen),
+      x_(kUnitsPerCell * (screen.cols / 2)),
+      y_(kUnitsPerCell * (screen.rows / 2)),
+      max_x_(max_x()),
+      max_y_(max_y()) {}
+
 void MouseDriver::reset() {
     // Everything but the buttons, which stay as the hand holds them.
     const std::uint8_t held = buttons_;
-    *this = MouseDriver(installed_);
+    *this = MouseDriver(installed_, screen_);
     buttons_ = held;
+}
+
+void MouseDriver::set_screen(ScreenSize screen) {
+    if (screen == screen_) return;
+    screen_ = screen;
+    min_x_ = min_y_ = 0;
+    max_x_ = max_x();
+    max_y_ = max_y();
+    x_ = std::min(x_, max_x_);
+    y_ = std::min(y_, max_y_);
 }
 
 void MouseDriver::call(const REGS& in, REGS& out, const SREGS& segs) {
@@ -78,10 +96,10 @@ void MouseDriver::call(const REGS& in, REGS& out, const SREGS& segs) {
             break;
         }
         case 0x07:
-            set_range(in, min_x_, max_x_, x_, kMaxX);
+            set_range(in, min_x_, max_x_, x_, max_x());
             break;
         case 0x08:
-            set_range(in, min_y_, max_y_, y_, kMaxY);
+            set_range(in, min_y_, max_y_, y_, max_y());
             break;
         case 0x0C:
             event_mask_ = in.x.cx;

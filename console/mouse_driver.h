@@ -15,13 +15,20 @@ namespace pickwell::console {
 class MouseDriver {
   public:
     static constexpr int kButtons = 3;
-    // The virtual screen of the text mode: 8 units per cell, so every position is on a cell.
-    static constexpr int kMaxX = 8 * kScreenWidth - 1;
-    static constexpr int kMaxY = 8 * kScreenHeight - 1;
+    // Driver units per text cell, across and down, in every text mode.
+    static constexpr int kUnitsPerCell = 8;
 
     // `installed`: whether a pointing device answers; without one, reset reports no driver and
     // every other function leaves the registers as they were.
-    explicit MouseDriver(bool installed) : installed_(installed) {}
+    explicit MouseDriver(bool installed, ScreenSize screen = kDefaultScreenSize);
+
+    // The text mode changed to a screen of `screen`: the virtual screen is its cells, the range
+    // all of it, and the pointer is moved onto it; the rest stays (a program resets the driver
+    // after a mode change if it wants it so).
+    void set_screen(ScreenSize screen);
+    // The largest position on the virtual screen.
+    int max_x() const { return kUnitsPerCell * screen_.cols - 1; }
+    int max_y() const { return kUnitsPerCell * screen_.rows - 1; }
 
     // Handles INT 33h with the function in AX. `out` arrives as a copy of `in` (the interrupt
     // dispatch makes it), so a register that a function does not set keeps its value.
@@ -30,8 +37,8 @@ class MouseDriver {
 
     bool pointer_shown() const { return installed_ && show_counter_ == 0; }
     // The cell under the pointer (0-based column and row).
-    int pointer_col() const { return x_ / 8; }
-    int pointer_row() const { return y_ / 8; }
+    int pointer_col() const { return x_ / kUnitsPerCell; }
+    int pointer_row() const { return y_ / kUnitsPerCell; }
     // Presses of `button` since the program last asked for them.
     int presses(int button) const {
         return installed_ && button >= 0 && button < kButtons
@@ -43,8 +50,10 @@ class MouseDriver {
     void reset();
 
     bool installed_;
-    int x_ = 320, y_ = 96;
-    int min_x_ = 0, max_x_ = kMaxX, min_y_ = 0, max_y_ = kMaxY;
+    ScreenSize screen_;
+    // The pointer starts in the middle of the screen, on a cell.
+    int x_, y_;
+    int min_x_ = 0, max_x_, min_y_ = 0, max_y_;
     std::uint8_t buttons_ = 0;
     std::array<std::uint16_t, kButtons> presses_{};
     std::array<std::uint16_t, kButtons> press_x_{}, press_y_{};

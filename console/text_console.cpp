@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::uint8_t kNormalAttribute = 0x07;
 
-bool on_screen(int left, int top, int right, int bottom) {
-    return left >= 1 && top >= 1 && right <= kScreenWidth && bottom <= kScreenHeight &&
+bool on_screen(const VideoMemory& video, int left, int top, int right, int bottom) {
+    return left >= 1 && top >= 1 && right <= video.width() && bottom <= video.height() &&
            left <= right && top <= bottom;
 }
 
@@ -21,7 +21,7 @@ unsigned char byte(int value) {
 }  // namespace
 
 void TextConsole::window(int left, int top, int right, int bottom) {
-    if (!on_screen(left, top, right, bottom)) return;
+    if (!on_screen(video_, left, top, right, bottom)) return;
     left_ = left, top_ = top, right_ = right, bottom_ = bottom;
     gotoxy(1, 1);
 }
@@ -42,7 +42,7 @@ void TextConsole::textbackground(int color) {
 text_info TextConsole::info() const {
     return text_info{
         byte(left_),      byte(top_), byte(right_),        byte(bottom_),      attribute_,
-        kNormalAttribute, 0,          byte(kScreenHeight), byte(kScreenWidth), byte(wherex()),
+        kNormalAttribute, 0,          byte(video_.height()), byte(video_.width()), byte(wherex()),
         byte(wherey())};
 }
 
@@ -70,8 +70,12 @@ void TextConsole::delline() {
 
 void TextConsole::reset() {
     attribute_ = kNormalAttribute;
-    window(1, 1, kScreenWidth, kScreenHeight);
+    window(1, 1, video_.width(), video_.height());
     clrscr();
+}
+
+void TextConsole::fit_window(ScreenSize size) {
+    left_ = 1, top_ = 1, right_ = size.cols, bottom_ = size.rows;
 }
 
 void TextConsole::line_feed() {
@@ -127,7 +131,7 @@ void TextConsole::put_dos_text(std::uint8_t c) {
 }
 
 int TextConsole::gettext(int left, int top, int right, int bottom, void* destination) const {
-    if (!on_screen(left, top, right, bottom)) return 0;
+    if (!on_screen(video_, left, top, right, bottom)) return 0;
     auto* out = static_cast<std::uint8_t*>(destination);
     for (int row = top; row <= bottom; ++row) {
         for (int col = left; col <= right; ++col) {
@@ -140,7 +144,7 @@ int TextConsole::gettext(int left, int top, int right, int bottom, void* destina
 }
 
 int TextConsole::puttext(int left, int top, int right, int bottom, const void* source) {
-    if (!on_screen(left, top, right, bottom)) return 0;
+    if (!on_screen(video_, left, top, right, bottom)) return 0;
     const auto* in = static_cast<const std::uint8_t*>(source);
     for (int row = top; row <= bottom; ++row) {
         for (int col = left; col <= right; ++col, in += 2)
@@ -150,11 +154,11 @@ int TextConsole::puttext(int left, int top, int right, int bottom, const void* s
 }
 
 int TextConsole::movetext(int left, int top, int right, int bottom, int destleft, int desttop) {
-    if (!on_screen(left, top, right, bottom)) return 0;
+    if (!on_screen(video_, left, top, right, bottom)) return 0;
     // The source is on the screen, so its extent is small; the destination is tested against
     // the room that leaves, which no caller's coordinates can overflow.
-    if (destleft < 1 || desttop < 1 || destleft > kScreenWidth - (right - left) ||
-        desttop > kScreenHeight - (bottom - top))
+    if (destleft < 1 || desttop < 1 || destleft > video_.width() - (right - left) ||
+        desttop > video_.height() - (bottom - top))
         return 0;
     // Moving down copies the bottom row first, so that an overlapping source is read before it
     // is overwritten; within a row VideoMemory::copy_row takes care of the order.

@@ -36,6 +36,8 @@ class TextConsole {
     void delline();
     // The whole screen as the window, the start attribute, the screen cleared.
     void reset();
+    // The whole screen of a new size as the window, as the console finds it at start.
+    void fit_window(ScreenSize size);
     void putch(std::uint8_t c, RightEdge edge);
     // One byte of DOS text output: as putch with wrapping, but '\n' is CR LF and a tab moves to
     // the next column that is a multiple of eight, writing blanks.
@@ -54,7 +56,7 @@ class TextConsole {
     VideoMemory& video_;
     Host& host_;
     // The window, absolute and 1-based.
-    int left_ = 1, top_ = 1, right_ = kScreenWidth, bottom_ = kScreenHeight;
+    int left_ = 1, top_ = 1, right_ = kDefaultScreenSize.cols, bottom_ = kDefaultScreenSize.rows;
     std::uint8_t attribute_ = 0x07;
 };
 

@@ -1,28 +1,28 @@
-// INT 10h: the video BIOS's text-mode functions on the 80x25 screen, page 0.
+// INT 10h: the video BIOS's text-mode functions on the screen of the text mode, page 0.
 #include <algorithm>
+#include <array>
 
 #include "console/bios_services.h"
 #include "console/machine.h"
+#include "console/text_mode.h"
 
 namespace pickwell::console {
 namespace {
-
-constexpr std::uint8_t kNormalAttribute = 0x07;
 
 struct Rectangle {
     int left, top, right, bottom;  // 0-based, inclusive
 };
 
 // The rectangle of CH, CL (top-left) and DH, DL (bottom-right), cut to the screen.
-Rectangle scroll_rectangle(const REGS& in) {
-    return Rectangle{in.h.cl, in.h.ch, std::min<int>(in.h.dl, kScreenWidth - 1),
-                     std::min<int>(in.h.dh, kScreenHeight - 1)};
+Rectangle scroll_rectangle(const VideoMemory& video, const REGS& in) {
+    return Rectangle{in.h.cl, in.h.ch, std::min<int>(in.h.dl, video.width() - 1),
+                     std::min<int>(in.h.dh, video.height() - 1)};
 }
 
 // AH 06h (up) and 07h (down): AL rows (0 or more than the rectangle has: all of it), the rows
 // that come in blank in attribute BH.
 void scroll(VideoMemory& video, const REGS& in, bool up) {
-    const Rectangle r = scroll_rectangle(in);
+    const Rectangle r = scroll_rectangle(video, in);
     if (r.left > r.right || r.top > r.bottom) return;
     const int height = r.bottom - r.top + 1;
     const int lines = in.h.al == 0 || in.h.al > height ? height : in.h.al;
@@ -38,28 +38,49 @@ void scroll(VideoMemory& video, const REGS& in, bool up) {
 // AH 09h and 0Ah: AL written CX times from the cursor on (to the end of the screen at most),
 // with attribute BL or keeping each cell's; the cursor stays.
 void write_repeated(VideoMemory& video, const REGS& in, bool with_attribute) {
-    int index = video.cursor_row() * kScreenWidth + video.cursor_col();
-    for (unsigned n = in.x.cx; n > 0 && index < kScreenWidth * kScreenHeight; --n, ++index) {
-        const int col = index % kScreenWidth, row = index / kScreenWidth;
+    const int width = video.width();
+    int index = video.cursor_row() * width + video.cursor_col();
+    for (unsigned n = in.x.cx; n > 0 && index < width * video.height(); --n, ++index) {
+        const int col = index % width, row = index / width;
         const std::uint8_t attr = with_attribute ? in.h.bl : video.at(col, row).attr;
         video.set(col, row, Cell{in.h.al, attr});
     }
 }
 
-// AH 00h: text modes 2 and 3 (80x25, grey or colour) are this screen: the screen is cleared
-// (unless AL bit 7 is set) and the cursor goes home with its normal shape. Any other mode is
-// refused and changes nothing.
-void set_mode(Machine& machine, const REGS& in) {
-    const std::uint8_t mode = in.h.al & 0x7F;
-    if (mode != 2 && mode != 3) return;
-    VideoMemory& video = machine.video();
-    machine.low_memory().set_byte(bda::kVideoMode, mode);
-    if ((in.h.al & 0x80) == 0) {
-        for (int row = 0; row < kScreenHeight; ++row)
-            video.fill_row(row, 0, kScreenWidth - 1, Cell{' ', kNormalAttribute});
+// AH 11h: the ROM fonts that set the rows (AL 11h 8x14, 12h 8x8, 14h 8x16), and AL 30h, the
+// font's height in CX and the last row in DL.
+void character_generator(Machine& machine, const REGS& in, REGS& out) {
+    switch (in.h.al) {
+        case 0x11:
+            load_rom_font(machine, 14);
+            break;
+        case 0x12:
+            load_rom_font(machine, 8);
+            break;
+        case 0x14:
+            load_rom_font(machine, 16);
+            break;
+        case 0x30:
+            out.x.cx = static_cast<std::uint16_t>(font_points(machine));
+            out.h.dl = static_cast<std::uint8_t>(machine.video().height() - 1);
+            break;
+        default:
+            break;
     }
-    video.set_cursor(0, 0);
-    video.set_cursor_shape(kNormalCursor);
+}
+
+// AH 12h: BL 10h, the adapter's information (colour, 256 KB, the VGA's switches); BL 30h, the
+// scan lines of the next text mode (AL 0: 200, 1: 350, 2: 400), AL 12h when taken.
+void alternate_select(Machine& machine, const REGS& in, REGS& out) {
+    constexpr std::array<int, 3> kScanLines{200, 350, 400};
+    if (in.h.bl == 0x10) {
+        out.h.bh = 0;
+        out.h.bl = 3;
+        out.h.ch = 0;
+        out.h.cl = 9;
+    } else if (in.h.bl == 0x30 && in.h.al < kScanLines.size()) {
+        if (select_scan_lines(machine, kScanLines[in.h.al])) out.h.al = 0x12;
+    }
 }
 
 }  // namespace
@@ -82,18 +103,18 @@ void teletype(Machine& machine, std::uint8_t c) {
             break;
         default:
             video.set(col, row, Cell{c, video.at(col, row).attr});
-            if (++col == kScreenWidth) col = 0, ++row;
+            if (++col == video.width()) col = 0, ++row;
             break;
     }
-    if (row == kScreenHeight) {
+    if (row == video.height()) {
         // The new bottom row takes the attribute of the cell the cursor was on.
         REGS up{};
         up.h.al = 1;
         up.h.bh = video.at(video.cursor_col(), video.cursor_row()).attr;
-        up.h.dh = kScreenHeight - 1;
-        up.h.dl = kScreenWidth - 1;
+        up.h.dh = static_cast<std::uint8_t>(video.height() - 1);
+        up.h.dl = static_cast<std::uint8_t>(video.width() - 1);
         scroll(video, up, true);
-        row = kScreenHeight - 1;
+        row = video.height() - 1;
     }
     video.set_cursor(col, row);
 }
@@ -101,14 +122,14 @@ void teletype(Machine& machine, std::uint8_t c) {
 void video_bios(Machine& machine, const REGS& in, REGS& out) {
     VideoMemory& video = machine.video();
     switch (in.h.ah) {
-        case 0x00:
-            set_mode(machine, in);
+        case 0x00:  // modes 0 to 3; any other is refused and changes nothing
+            set_video_mode(machine, in.h.al);
             break;
         case 0x01:  // set cursor shape
             video.set_cursor_shape(CursorShape{in.h.ch, in.h.cl});
             break;
         case 0x02:  // set cursor position (page 0 only; off the screen: refused)
-            if (in.h.bh == 0 && in.h.dh < kScreenHeight && in.h.dl < kScreenWidth)
+            if (in.h.bh == 0 && in.h.dh < video.height() && in.h.dl < video.width())
                 video.set_cursor(in.h.dl, in.h.dh);
             break;
         case 0x03:  // read cursor position and shape (one display page: page 0)
@@ -136,8 +157,14 @@ void video_bios(Machine& machine, const REGS& in, REGS& out) {
             break;
         case 0x0F:  // current mode, columns, page
             out.h.al = machine.low_memory().byte(bda::kVideoMode);
-            out.h.ah = kScreenWidth;
+            out.h.ah = static_cast<std::uint8_t>(video.width());
             out.h.bh = 0;
+            break;
+        case 0x11:
+            character_generator(machine, in, out);
+            break;
+        case 0x12:
+            alternate_select(machine, in, out);
             break;
         default:
             break;

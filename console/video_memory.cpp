@@ -10,6 +10,21 @@ CursorStyle style_of(CursorShape shape) {
     return shape.end - shape.start >= 4 ? CursorStyle::block : CursorStyle::underline;
 }
 
+void VideoMemory::set_size(ScreenSize size) {
+    if (size == size_) return;
+    size_ = size;
+    cursor_col_ = std::min(cursor_col_, size.cols - 1);
+    cursor_row_ = std::min(cursor_row_, size.rows - 1);
+    if (exposed_) std::copy_n(cells_.begin(), shown_cells(), seen_.begin());
+    ++generation_;
+}
+
+void VideoMemory::fill_all(Cell cell) {
+    cells_.fill(cell);
+    if (exposed_) std::copy_n(cells_.begin(), shown_cells(), seen_.begin());
+    ++generation_;
+}
+
 void VideoMemory::set(int col, int row, Cell cell) {
     Cell& target = cells_[index(col, row)];
     if (target == cell) return;
@@ -41,14 +56,15 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
 }
 
 std::uint8_t* VideoMemory::bytes() {
-    if (!exposed_) seen_ = cells_;
+    if (!exposed_) std::copy_n(cells_.begin(), shown_cells(), seen_.begin());
     exposed_ = true;
     return reinterpret_cast<std::uint8_t*>(cells_.data());
 }
 
 void VideoMemory::notice_direct_writes() {
-    if (!exposed_ || cells_ == seen_) return;
-    seen_ = cells_;
+    const auto shown = static_cast<std::ptrdiff_t>(shown_cells());
+    if (!exposed_ || std::equal(cells_.begin(), cells_.begin() + shown, seen_.begin())) return;
+    std::copy_n(cells_.begin(), shown, seen_.begin());
     ++generation_;
 }
 

@@ -1,7 +1,7 @@
 /// @file
-/// The text console: an 80x25 colour screen with a current window, attribute and cursor, and the
-/// keyboard as the program reads it. The functions, in namespace pickwell, and their rules are in
-/// the table pickwell/functions/conio.h, declared here.
+/// The text console: a colour screen of the text mode's size (80x25 at start) with a current
+/// window, attribute and cursor, and the keyboard as the program reads it. The functions, in
+/// namespace pickwell, and their rules are in the table pickwell/functions/conio.h, declared here.
 #pragma once
 
 #include <cstdarg>

@@ -30,7 +30,8 @@ enum COLORS {
 /* Added to a text colour: the text blinks. */
 enum { BLINK = 128 };
 
-/* Modes for textmode. This screen shows the 80-column ones; the others are refused. */
+/* Modes for textmode: 40x25, 80x25, and C4350 for 80x50 (43 rows on 350 scan lines). MONO, the
+   monochrome adapter's, is refused. */
 enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7, C4350 = 64 };
 
 /* Cursor shapes for _setcursortype. */

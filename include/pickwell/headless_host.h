@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include <pickwell/console_constants.h>
 #include <pickwell/host.h>
 #include <pickwell/speaker.h>
 
@@ -48,8 +49,9 @@ class HeadlessHost : public Host {
     /// Called when the program waits and the script is empty; it may add more steps.
     using IdleHandler = std::function<void(HeadlessHost&)>;
 
-    /// A host with a mouse (the INT 33h driver installed) or without one.
-    explicit HeadlessHost(bool mouse = true) : mouse_(mouse) {}
+    /// A host with a mouse (the INT 33h driver installed) or without one, on which the PC starts
+    /// in text mode `mode` (textmode's C80, C40, C4350, ...).
+    explicit HeadlessHost(bool mouse = true, int mode = C80) : mouse_(mouse), mode_(mode) {}
 
     /// Events are handed out one per input query, in order, as soon as the program asks.
     HeadlessHost& push(const InputEvent& event);
@@ -71,6 +73,7 @@ class HeadlessHost : public Host {
     int beeps() const { return beeps_; }    ///< how many times the bell sounded
 
     bool has_mouse() const override { return mouse_; }
+    int start_mode() const override { return mode_; }
     void present(const Frame&) override { ++frames_; }
     /// Hands out the next event; a query that may wait runs the checkpoints before it, then the
     /// idle handler when the script is empty. When nothing is left, a bounded wait sleeps until
@@ -93,6 +96,7 @@ class HeadlessHost : public Host {
     bool mouse_;
     bool shares_terminal_ = false;
     bool reading_line_ = false;
+    int mode_;
     std::deque<std::variant<InputEvent, Checkpoint>> steps_;
     IdleHandler on_idle_;
     int frames_ = 0;

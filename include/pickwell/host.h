@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include <pickwell/console_constants.h>
 #include <pickwell/input_events.h>
 #include <pickwell/video_memory.h>
 
@@ -41,10 +42,11 @@ constexpr Cell pointer_look(Cell under) {
     return Cell{under.ch, static_cast<std::uint8_t>(under.attr ^ 0x77)};
 }
 
-/// Where a pointer at `at` is drawn: nowhere when it lies off the screen, as it may once a program
-/// widens the driver's range.
-constexpr std::optional<CellPosition> drawn_pointer(std::optional<CellPosition> at) {
-    if (at && at->col >= 0 && at->col < kScreenWidth && at->row >= 0 && at->row < kScreenHeight)
+/// Where a pointer at `at` is drawn on a screen of `screen`: nowhere when it lies off it, as it
+/// may once a program widens the driver's range.
+constexpr std::optional<CellPosition> drawn_pointer(std::optional<CellPosition> at,
+                                                    ScreenSize screen) {
+    if (at && at->col >= 0 && at->col < screen.cols && at->row >= 0 && at->row < screen.rows)
         return at;
     return std::nullopt;
 }
@@ -97,6 +99,9 @@ class Host {
     virtual std::optional<InputEvent> next_event(Deadline deadline) = 0;
     /// Sounds the bell: byte 7 was written to the console.
     virtual void beep() = 0;
+    /// The text mode the PC starts in (C80, C40, C4350, ... of textmode): 80x25 unless a host
+    /// says otherwise (HeadlessHost for tests of other modes).
+    virtual int start_mode() const { return C80; }
 
     /// For hosts that take the program's standard output and standard error away from the
     /// terminal they draw on: starts doing so if not yet, and returns what the program wrote since

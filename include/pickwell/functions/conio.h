@@ -35,8 +35,9 @@ PICKWELL_FUNCTION(void, highvideo, (void), ())
 PICKWELL_FUNCTION(void, lowvideo, (void), ())
 /** Gives back the attribute that the console had at the start. */
 PICKWELL_FUNCTION(void, normvideo, (void), ())
-/** C80, BW80 and LASTMODE reset the window, the attribute and the screen; modes that the 80x25
-    screen cannot show leave everything as it is. */
+/** BW40 and C40 (40x25), BW80 and C80 (80x25), C4350 (80x50, the 8x8 font) and LASTMODE (the
+    mode before the last change) set the screen's size and reset the window, the attribute and
+    the screen; any other mode (MONO) leaves everything as it is. */
 PICKWELL_FUNCTION(void, textmode, (int mode), (mode))
 /** Fills `info` with the window, the attributes, the mode, the screen's size and the cursor. */
 PICKWELL_FUNCTION(void, gettextinfo, (struct text_info * info), (info))

@@ -9,7 +9,7 @@ PICKWELL_FUNCTION(void, sound, (unsigned frequency), (frequency))
 PICKWELL_FUNCTION(void, nosound, (void), ())
 
 /* A pointer for a segment:offset pair: into low memory (0000:0000 to 0000:04FF, with the BIOS
-   data area at 0040:0000), into the 80x25 cells of video memory (B800:0000 to B800:0F9F), or
+   data area at 0040:0000), into the 32 KB of video memory (B800:0000 to B800:7FFF), or
    into memory that FP_SEG and FP_OFF have given a pair; a null pointer for any other pair. */
 PICKWELL_FUNCTION(void*, MK_FP, (unsigned segment, unsigned offset), (segment, offset))
 /* The segment:offset pair of a pointer; MK_FP gives the pointer back. A pointer outside the PC's
