@@ -16,7 +16,7 @@ class MouseDriver {
   public:
     static constexpr int kButtons = 3;
     // Driver units per text cell, across and down, in every text mode.
-    static constexpr int kUnitsPerCell = 8;
+    static constexpr int kUnitsPerCell = kMouseUnitsPerCell;
 
     // `installed`: whether a pointing device answers; without one, reset reports no driver and
     // every other function leaves the registers as they were.

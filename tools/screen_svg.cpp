@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "text/cp437.h"
 #include "text/utf8.h"
@@ -12,8 +13,6 @@ namespace tools {
 namespace {
 
 using pickwell::console::Cell;
-using pickwell::console::kScreenHeight;
-using pickwell::console::kScreenWidth;
 
 constexpr std::array<const char*, 16> kPalette{
     "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
@@ -26,7 +25,11 @@ constexpr std::string_view kFont =
     "font-family=\"'DejaVu Sans Mono', Menlo, Consolas, 'Liberation Mono', monospace\" "
     "font-size=\"17\"";
 constexpr int kBaseline = 16;
-using Screen = pickwell::console::VideoMemory::Cells;
+// The screen's cells, row by row, with the pointer drawn in.
+struct Screen {
+    pickwell::console::ScreenSize size;
+    std::vector<Cell> cells;
+};
 
 int background(const Cell& cell) {
     return cell.attr >> 4 & 0x07;
@@ -36,12 +39,13 @@ int foreground(const Cell& cell) {
 }
 
 std::span<const Cell> row_of(const Screen& screen, int row) {
-    return std::span<const Cell>(screen).subspan(row * kScreenWidth, kScreenWidth);
+    const auto cols = static_cast<std::size_t>(screen.size.cols);
+    return std::span<const Cell>(screen.cells).subspan(static_cast<std::size_t>(row) * cols, cols);
 }
 
 int most_common_background(const Screen& screen) {
     std::array<int, 8> counts{};
-    for (const Cell& cell : screen)
+    for (const Cell& cell : screen.cells)
         ++counts[background(cell)];
     return static_cast<int>(std::ranges::max_element(counts) - counts.begin());
 }
@@ -57,13 +61,14 @@ void append_rect(std::string& out, int col, int row, int cols, int rows, int col
 // cells on a row that differ from it and from each other.
 void append_backgrounds(std::string& out, const Screen& screen) {
     const int base = most_common_background(screen);
-    append_rect(out, 0, 0, kScreenWidth, kScreenHeight, base);
-    for (int row = 0; row < kScreenHeight; ++row) {
+    const int cols = screen.size.cols;
+    append_rect(out, 0, 0, cols, screen.size.rows, base);
+    for (int row = 0; row < screen.size.rows; ++row) {
         const auto cells = row_of(screen, row);
-        for (int col = 0; col < kScreenWidth;) {
+        for (int col = 0; col < cols;) {
             const int color = background(cells[col]);
             int end = col + 1;
-            while (end < kScreenWidth && background(cells[end]) == color)
+            while (end < cols && background(cells[end]) == color)
                 ++end;
             if (color != base) append_rect(out, col, row, end - col, 1, color);
             col = end;
@@ -110,10 +115,10 @@ void flush(std::string& out, TextRun& run, int row) {
 }
 
 void append_texts(std::string& out, const Screen& screen) {
-    for (int row = 0; row < kScreenHeight; ++row) {
+    for (int row = 0; row < screen.size.rows; ++row) {
         const auto cells = row_of(screen, row);
         TextRun run;
-        for (int col = 0; col < kScreenWidth; ++col) {
+        for (int col = 0; col < screen.size.cols; ++col) {
             const char32_t glyph = pickwell::text::cp437_to_unicode(cells[col].ch);
             if (is_blank(glyph)) continue;
             if (foreground(cells[col]) != run.color) {
@@ -132,13 +137,15 @@ void append_texts(std::string& out, const Screen& screen) {
 
 std::string screen_svg(const pickwell::console::VideoMemory& video,
                        std::optional<pickwell::console::CellPosition> pointer) {
-    Screen screen = video.cells();
-    if ((pointer = pickwell::console::drawn_pointer(pointer))) {
-        Cell& cell = screen[static_cast<std::size_t>(pointer->row * kScreenWidth + pointer->col)];
+    const pickwell::console::ScreenCells cells = video.cells();
+    Screen screen{video.size(), std::vector<Cell>(cells.begin(), cells.end())};
+    if ((pointer = pickwell::console::drawn_pointer(pointer, video.size()))) {
+        Cell& cell =
+            screen.cells[static_cast<std::size_t>(pointer->row * video.width() + pointer->col)];
         cell = pickwell::console::pointer_look(cell);
     }
-    const std::string width = std::to_string(kScreenWidth * kCellWidth);
-    const std::string height = std::to_string(kScreenHeight * kCellHeight);
+    const std::string width = std::to_string(video.width() * kCellWidth);
+    const std::string height = std::to_string(video.height() * kCellHeight);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
            "\" viewBox=\"0 0 " + width + " " + height + "\">\n";

@@ -1,4 +1,4 @@
-// Pictures of the emulated screen: the 80x25 cells of video memory as an SVG image, each cell's
+// Pictures of the emulated screen: the cells of the text mode's screen as an SVG image, each cell's
 // background in its VGA colour and its character as the code page 437 glyph in a monospace font.
 #pragma once
 

@@ -25,10 +25,9 @@ constexpr std::size_t kReservedBytes = 8192;
 
 // Cells have no padding, so comparing their bytes compares the cells.
 static_assert(std::has_unique_object_representations_v<Cell>);
-constexpr std::size_t kRowBytes = sizeof(Cell) * kScreenWidth;
 
 constexpr auto kEveryRow = [] {
-    std::array<bool, kScreenHeight> rows{};
+    std::array<bool, kMaxScreenHeight> rows{};
     rows.fill(true);
     return rows;
 }();
@@ -80,14 +79,16 @@ const std::string& FrameWriter::update(const ScreenImage& next) {
 }
 
 void FrameWriter::update_cells(const ScreenImage& next) {
-    if (!shown_) {
+    if (!shown_ || shown_->size != next.size) {
         shown_.emplace();
+        shown_->size = next.size;
+        shown_->cells.resize(next.cells.size());
         clear(next, clearing_pen(next));
         return;
     }
     const Rows changed_rows = rows_to_update(next);
-    const bool every_row =
-        std::find(changed_rows.begin(), changed_rows.end(), false) == changed_rows.end();
+    const auto rows_end = changed_rows.begin() + next.height();
+    const bool every_row = std::find(changed_rows.begin(), rows_end, false) == rows_end;
     if (!every_row || !clears_in_colour()) {
         update_rows(next, changed_rows, false);
         return;
@@ -109,7 +110,7 @@ void FrameWriter::update_cells(const ScreenImage& next) {
 }
 
 bool FrameWriter::clears_in_colour() const {
-    return options_.background_colour_erase && size_ == TerminalSize{kScreenWidth, kScreenHeight};
+    return options_.background_colour_erase && size_ == TerminalSize{width(), height()};
 }
 
 // The background that most blanks share, and among them the most common attributes.
@@ -153,7 +154,7 @@ void FrameWriter::clear(const ScreenImage& next, std::optional<ClearingPen> pen)
         append_pen_change(out_, shown_->pen, pen->attr);
         out_ += kEraseDisplay;
         shown_->pen = pen->attr;
-        shown_->cells.fill(Cell{' ', pen->attr});
+        std::fill(shown_->cells.begin(), shown_->cells.end(), Cell{' ', pen->attr});
         update_rows(next, rows_to_update(next), false);
         return;
     }
@@ -166,23 +167,24 @@ void FrameWriter::clear(const ScreenImage& next, std::optional<ClearingPen> pen)
 // The rows that differ from what is shown in any byte.
 FrameWriter::Rows FrameWriter::rows_to_update(const ScreenImage& next) const {
     Rows rows{};
-    for (int row = 0; row < kScreenHeight; ++row) {
-        const std::size_t first = static_cast<std::size_t>(row * kScreenWidth);
+    const std::size_t row_bytes = sizeof(Cell) * static_cast<std::size_t>(width());
+    for (int row = 0; row < height(); ++row) {
+        const std::size_t first = static_cast<std::size_t>(row * width());
         rows[static_cast<std::size_t>(row)] =
-            std::memcmp(&next.cells[first], &shown_->cells[first], kRowBytes) != 0;
+            std::memcmp(&next.cells[first], &shown_->cells[first], row_bytes) != 0;
     }
     return rows;
 }
 
 void FrameWriter::update_rows(const ScreenImage& next, const Rows& rows, bool every_cell) {
     every_cell_ = every_cell;
-    for (int row = 0; row < kScreenHeight; ++row) {
+    for (int row = 0; row < height(); ++row) {
         if (rows[static_cast<std::size_t>(row)]) update_row(next, row);
     }
 }
 
 void FrameWriter::update_row(const ScreenImage& next, int row) {
-    for (int col = 0; col < kScreenWidth; ++col) {
+    for (int col = 0; col < width(); ++col) {
         const Cell& cell = next.at(col, row);
         Cell& shown = shown_cell(col, row);
         if (!changed(next, col, row)) {
@@ -211,7 +213,7 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
     if (!erases_as(first.attr, first.attr)) return 0;
     int end = col;
     int last = col;
-    for (; end < kScreenWidth; ++end) {
+    for (; end < width(); ++end) {
         const Cell& cell = next.at(end, row);
         if (!glyphs_.blank(cell.ch) || !erases_as(first.attr, cell.attr)) break;
         if (changed(next, end, row)) last = end;
@@ -219,7 +221,7 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
     const int count = last - col + 1;
     // No erase takes fewer than three bytes.
     if (count <= static_cast<int>(kEraseToRowEnd.size())) return 0;
-    const bool to_row_end = end == kScreenWidth && size_ && size_->cols == kScreenWidth &&
+    const bool to_row_end = end == width() && size_ && size_->cols == width() &&
                             kEraseToRowEnd.size() <= erase_characters_bytes(count);
     const auto erase_bytes =
         static_cast<int>(to_row_end ? kEraseToRowEnd.size() : erase_characters_bytes(count));
@@ -229,9 +231,9 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
     // that could tip the balance.
     if (erase_bytes + kLongestForwardMove >= count) {
         int after = last + 1;
-        while (after < kScreenWidth && !changed(next, after, row))
+        while (after < width() && !changed(next, after, row))
             ++after;
-        if (after < kScreenWidth) {
+        if (after < width()) {
             const auto from_end = std::min(
                 static_cast<int>(move_bytes({last + 1, row}, after, row)), after - last - 1);
             const int extra_move = static_cast<int>(move_bytes({col, row}, after, row)) - from_end;
@@ -245,7 +247,7 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
         out_ += kEraseToRowEnd;
     else
         append_erase_characters(out_, count);
-    const int settled = to_row_end ? kScreenWidth - col : count;
+    const int settled = to_row_end ? width() - col : count;
     for (int c = col; c < col + settled; ++c)
         shown_cell(c, row) = next.at(c, row);
     return settled;
@@ -261,7 +263,7 @@ void FrameWriter::write_cell(const ScreenImage& next, int col, int row) {
         pen = cell.attr;
     }
     out_ += glyphs_[cell.ch];
-    shown_->at = {col + 1 < kScreenWidth ? std::optional<int>(col + 1) : std::nullopt, row};
+    shown_->at = {col + 1 < width() ? std::optional<int>(col + 1) : std::nullopt, row};
 }
 
 // A blank needs only its background and blink: it takes its own attributes, or those in force
@@ -278,10 +280,9 @@ void FrameWriter::change_pen_for_blank(const ScreenImage& next, int col, int row
     const auto kept =
         static_cast<std::uint8_t>((*pen & kForegroundBits) | (own & ~kForegroundBits));
     std::optional<std::uint8_t> then;
-    for (int i = row * kScreenWidth + col + 1; i < std::min(row + 2, kScreenHeight) * kScreenWidth;
-         ++i) {
+    for (int i = row * width() + col + 1; i < std::min(row + 2, height()) * width(); ++i) {
         const Cell& cell = next.cells[static_cast<std::size_t>(i)];
-        if (!glyphs_.blank(cell.ch) && changed(next, i % kScreenWidth, i / kScreenWidth)) {
+        if (!glyphs_.blank(cell.ch) && changed(next, i % width(), i / width())) {
             then = cell.attr;
             break;
         }
@@ -324,7 +325,7 @@ std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, in
 
 bool FrameWriter::changed(const ScreenImage& next, int col, int row) const {
     return every_cell_ ||
-           !looks_same(shown_->cells[static_cast<std::size_t>(row * kScreenWidth + col)],
+           !looks_same(shown_->cells[static_cast<std::size_t>(row * width() + col)],
                        next.at(col, row));
 }
 
@@ -334,7 +335,7 @@ bool FrameWriter::looks_same(const Cell& shown, const Cell& next) const {
 }
 
 Cell& FrameWriter::shown_cell(int col, int row) {
-    return shown_->cells[static_cast<std::size_t>(row * kScreenWidth + col)];
+    return shown_->cells[static_cast<std::size_t>(row * width() + col)];
 }
 
 void FrameWriter::update_cursor(const ScreenImage& next) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hosts/terminal/cursor_motion.h"
 #include "hosts/terminal/glyph_table.h"
@@ -60,7 +61,8 @@ class FrameWriter {
     // What the terminal shows, as far as the writer knows: each cell as it looks (a blank's
     // foreground may differ), the attributes in force and the cursor.
     struct Shown {
-        decltype(ScreenImage::cells) cells;
+        ScreenSize size;
+        std::vector<Cell> cells;
         std::optional<std::uint8_t> pen;
         TerminalCursor at;
     };
@@ -79,7 +81,7 @@ class FrameWriter {
     // Clears the terminal in `pen`, or without one in the default colours, after which every
     // cell must be written; then writes the screen.
     void clear(const ScreenImage& next, std::optional<ClearingPen> pen);
-    using Rows = std::array<bool, kScreenHeight>;
+    using Rows = std::array<bool, kMaxScreenHeight>;
     Rows rows_to_update(const ScreenImage& next) const;
     // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
     void update_rows(const ScreenImage& next, const Rows& rows, bool every_cell);
@@ -97,6 +99,8 @@ class FrameWriter {
     bool changed(const ScreenImage& next, int col, int row) const;
     bool looks_same(const Cell& shown, const Cell& next) const;
     Cell& shown_cell(int col, int row);
+    int width() const { return shown_->size.cols; }
+    int height() const { return shown_->size.rows; }
 
     Options options_;
     GlyphTable glyphs_;

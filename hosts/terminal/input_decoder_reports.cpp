@@ -7,6 +7,7 @@
 #include <string>
 
 #include <pickwell/keyboard_layout.h>
+#include <pickwell/video_memory.h>
 
 #include "hosts/terminal/csi_params.h"
 #include "hosts/terminal/key_encodings.h"
@@ -203,7 +204,8 @@ void InputDecoder::decode_win32_key(std::string_view text, Out& out) {
 }
 
 // A mouse report with its SGR button number (0 left, 1 middle, 2 right, 3 none; +32 motion,
-// +64 wheel) and 1-based cell, which may lie anywhere: it is clamped to the screen. Buttons go
+// +64 wheel) and 1-based cell, which may lie anywhere: it is clamped to the largest screen (the
+// host maps it through what it shows, which the driver's range then bounds). Buttons go
 // down and up with press and release reports only: some terminals (rxvt-unicode) report plain
 // motion after a click as motion with the left button held.
 void InputDecoder::decode_mouse(int button, int column, int row, bool release, Out& out) {
@@ -218,8 +220,9 @@ void InputDecoder::decode_mouse(int button, int column, int row, bool release, O
         else
             mouse_buttons_ |= bit;
     }
-    out.emplace_back(MouseEvent{8 * (std::clamp(column, 1, 80) - 1),
-                                8 * (std::clamp(row, 1, 25) - 1), mouse_buttons_});
+    out.emplace_back(MouseEvent{kMouseUnitsPerCell * (std::clamp(column, 1, kMaxScreenWidth) - 1),
+                                kMouseUnitsPerCell * (std::clamp(row, 1, kMaxScreenHeight) - 1),
+                                mouse_buttons_});
 }
 
 }  // namespace pickwell::console::terminal

@@ -9,7 +9,7 @@ bool blank(std::uint8_t ch) {
 
 // One past the last cell of the row that is not blank; 0 for a blank row.
 int row_end(const VideoMemory& video, int row) {
-    int end = kScreenWidth;
+    int end = video.width();
     while (end > 0 && blank(video.at(end - 1, row).ch))
         --end;
     return end;
@@ -20,7 +20,7 @@ int row_end(const VideoMemory& video, int row) {
 void last_screen_text(const Frame& frame, const GlyphTable& glyphs, std::string& text) {
     text.clear();
     int first = 0;
-    int end = kScreenHeight;
+    int end = frame.video.height();
     while (first < end && row_end(frame.video, first) == 0)
         ++first;
     while (end > first && row_end(frame.video, end - 1) == 0)

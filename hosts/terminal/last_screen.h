@@ -12,7 +12,7 @@
 namespace pickwell::console::terminal {
 
 // The most bytes last_screen_text() gives: every cell a three-byte glyph, every row a CR LF.
-inline constexpr std::size_t kLastScreenBytes = kScreenHeight * (3 * kScreenWidth + 2);
+inline constexpr std::size_t kLastScreenBytes = kMaxScreenHeight * (3 * kMaxScreenWidth + 2);
 
 // Sets `text` to the rows of `frame` from the first to the last that is not blank, each without
 // its trailing blanks and ended by CR LF (the terminal may still be in raw mode); empty for a

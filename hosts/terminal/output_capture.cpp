@@ -143,7 +143,7 @@ bool open_pty(int tty_fd, const termios* given) {
         settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         ::tcsetattr(s.slave, TCSANOW, &settings);
     }
-    const winsize size{kScreenHeight, kScreenWidth, 0, 0};
+    const winsize size{kDefaultScreenSize.rows, kDefaultScreenSize.cols, 0, 0};
     ::ioctl(s.slave, TIOCSWINSZ, &size);
     ::fcntl(s.master, F_SETFL, O_NONBLOCK);
     return true;

@@ -2,6 +2,11 @@
 
 namespace pickwell::console::terminal {
 
+void ScreenImage::resize(ScreenSize new_size) {
+    size = new_size;
+    cells.assign(static_cast<std::size_t>(new_size.cols * new_size.rows), Cell{});
+}
+
 ScreenImage image_of(const Frame& frame) {
     ScreenImage image;
     copy_frame(frame, image);
@@ -9,15 +14,19 @@ ScreenImage image_of(const Frame& frame) {
 }
 
 void copy_frame(const Frame& frame, ScreenImage& image) {
-    image.cells = frame.video.cells();
+    const ScreenCells cells = frame.video.cells();
+    image.size = frame.video.size();
+    image.cells.assign(cells.begin(), cells.end());
     image.cursor = {frame.video.cursor_col(), frame.video.cursor_row()};
     image.cursor_style = style_of(frame.video.cursor_shape());
+    image.pointer.reset();
     draw_pointer(frame.pointer, image);
 }
 
 void draw_pointer(std::optional<CellPosition> at, ScreenImage& image) {
-    if ((at = drawn_pointer(at)))
-        image.at(at->col, at->row) = pointer_look(image.at(at->col, at->row));
+    if (!(at = drawn_pointer(at, image.size))) return;
+    image.at(at->col, at->row) = pointer_look(image.at(at->col, at->row));
+    image.pointer = at;
 }
 
 }  // namespace pickwell::console::terminal

@@ -1,27 +1,36 @@
-// What the terminal should show: the 80x25 cells with the mouse pointer already drawn into them,
-// and the cursor.
+// What the terminal should show: cells of the screen, or of the part of it in view, with the
+// mouse pointer already drawn into them, and the cursor.
 #pragma once
 
-#include <array>
+#include <optional>
+#include <vector>
 
 #include <pickwell/host.h>
 
 namespace pickwell::console::terminal {
 
 struct ScreenImage {
-    std::array<Cell, kScreenWidth * kScreenHeight> cells{};
+    ScreenSize size = kDefaultScreenSize;
+    std::vector<Cell> cells =
+        std::vector<Cell>(static_cast<std::size_t>(kDefaultScreenSize.cols * kDefaultScreenSize.rows));
     CellPosition cursor{0, 0};
     CursorStyle cursor_style = CursorStyle::underline;
+    // Where the pointer is drawn, if it is.
+    std::optional<CellPosition> pointer;
 
+    int width() const { return size.cols; }
+    int height() const { return size.rows; }
     const Cell& at(int col, int row) const {
-        return cells[static_cast<std::size_t>(row * kScreenWidth + col)];
+        return cells[static_cast<std::size_t>(row * size.cols + col)];
     }
-    Cell& at(int col, int row) { return cells[static_cast<std::size_t>(row * kScreenWidth + col)]; }
+    Cell& at(int col, int row) { return cells[static_cast<std::size_t>(row * size.cols + col)]; }
+    // A size of its own, every cell blank.
+    void resize(ScreenSize new_size);
     friend bool operator==(const ScreenImage&, const ScreenImage&) = default;
 };
 
 ScreenImage image_of(const Frame& frame);
-// The same into an image that exists already, which saves clearing a new one.
+// The same into an image that exists already, which saves allocating a new one.
 void copy_frame(const Frame& frame, ScreenImage& image);
 // Draws the pointer into the image where the PC draws it (drawn_pointer, pointer_look).
 void draw_pointer(std::optional<CellPosition> at, ScreenImage& image);

@@ -167,14 +167,14 @@ void TerminalHost::present(const Frame& frame) {
     start();
     if (!latest_) latest_.emplace();
     copy_frame(Frame{frame.video, pointer_.frame(frame.pointer)}, *latest_);
-    if (!input_held()) show(*latest_);
+    show(*latest_);
 }
 
 void TerminalHost::draw_due_pointer() {
     const std::optional<CellPosition> due = pointer_.take_due();
     if (!due || !latest_) return;
     draw_pointer(*due, *latest_);
-    if (!input_held()) show(*latest_);
+    show(*latest_);
 }
 
 void TerminalHost::beep() {
@@ -182,8 +182,12 @@ void TerminalHost::beep() {
     session_->write("\a");
 }
 
+ScreenSize TerminalHost::screen_size() const {
+    return latest_ ? latest_->size : kDefaultScreenSize;
+}
+
 bool TerminalHost::input_held() const {
-    return size_ && !fits_screen(*size_);
+    return size_ && !shows_screen(*size_, screen_size());
 }
 
 std::optional<InputEvent> TerminalHost::take_event() {
@@ -257,7 +261,7 @@ void TerminalHost::handle(const DecodedInput& input) {
     if (const auto* key = std::get_if<KeyEvent>(&input)) {
         hold(*key);
     } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
-        hold(*mouse);
+        hold(view_.to_screen(*mouse));
     } else if (const auto* reply = std::get_if<TerminalReply>(&input)) {
         if (probe_.meta_sends_escape_off(*reply)) session_->enable(modes::meta_sends_escape());
         if (const auto style = probe_.cursor_style(*reply)) {
@@ -297,19 +301,25 @@ void TerminalHost::switch_on(KeyboardProtocol protocol) {
     decoder_.set_options(options);
 }
 
-// Draws everything again: the screen when the terminal has room for it, the notice otherwise.
+// Draws everything again: the screen when the terminal shows it, the notice otherwise.
 void TerminalHost::redraw() {
     writer_->forget(size_);
-    if (input_held()) {
-        session_->write(size_notice(*size_));
-    } else if (latest_) {
-        show(*latest_);
-    }
+    notice_shown_ = false;
+    if (latest_ || input_held()) show(latest_ ? *latest_ : ScreenImage{});
 }
 
 void TerminalHost::show(const ScreenImage& image) {
     if (!session_->active()) return;
-    const std::string& bytes = writer_->update(image);
+    if (input_held()) {
+        if (notice_shown_) return;
+        writer_->forget(size_);
+        notice_shown_ = session_->write(size_notice(*size_, screen_size()));
+        return;
+    }
+    notice_shown_ = false;
+    const TerminalSize terminal = size_.value_or(TerminalSize{image.width(), image.height()});
+    view_.show(image, terminal, in_view_);
+    const std::string& bytes = writer_->update(in_view_);
     // A frame cut short by a stop leaves the terminal in a state nobody knows.
     if (!bytes.empty() && !session_->write(bytes)) writer_->forget(size_);
     if (writer_->shape_sent()) session_->cursor_shape_set();

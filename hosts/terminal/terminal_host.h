@@ -25,6 +25,7 @@
 #include "hosts/terminal/keyboard_probe.h"
 #include "hosts/terminal/linux_alt_watcher.h"
 #include "hosts/terminal/pointer_gate.h"
+#include "hosts/terminal/screen_view.h"
 #include "hosts/terminal/terminal_session.h"
 #include "hosts/terminal/type_ahead.h"
 
@@ -70,6 +71,8 @@ class TerminalHost : public Host {
 
   private:
     void start();
+    ScreenSize screen_size() const;
+    // Whether the terminal is below the floor of a view: it shows the notice and keeps the input.
     bool input_held() const;
     void hold(const InputEvent& event);
     std::optional<InputEvent> take_event();
@@ -82,6 +85,7 @@ class TerminalHost : public Host {
     void switch_on(KeyboardProtocol protocol);
     void set_up_again();
     void redraw();
+    // Shows the screen `image`, or the part of it in view, or the notice.
     void show(const ScreenImage& image);
     [[noreturn]] void end(int status);
 
@@ -94,6 +98,9 @@ class TerminalHost : public Host {
     std::optional<LinuxAltWatcher> alt_watcher_;
     std::optional<TerminalSize> size_;
     std::optional<ScreenImage> latest_;
+    ScreenView view_;
+    ScreenImage in_view_;
+    bool notice_shown_ = false;
     PointerGate pointer_;
     TypeAhead events_;
     bool overflowed_ = false;  // events were dropped since the last beep

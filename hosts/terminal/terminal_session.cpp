@@ -6,7 +6,8 @@
 namespace pickwell::console::terminal {
 namespace {
 
-constexpr TerminalSize kScreenSize{kScreenWidth, kScreenHeight};
+// The size asked of a terminal too small for the screen the PC starts with.
+constexpr TerminalSize kScreenSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows};
 
 TerminalSession::StepHook step_hook = nullptr;
 
@@ -56,7 +57,7 @@ void TerminalSession::set_up(std::string_view bytes) {
     std::string on(bytes);
     on += modes::alternate_screen().on + modes_.enable_all();
     // Asked only of a terminal that is too small.
-    if (size && !fits_screen(*size)) {
+    if (size && !holds_screen(*size, kDefaultScreenSize)) {
         asked_from_ = size;
         on += modes::text_area(kScreenSize);
     }

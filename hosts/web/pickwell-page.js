@@ -6,14 +6,13 @@
 // compiled module.
 'use strict';
 
-const PICKWELL_COLUMNS = 80;
-const PICKWELL_ROWS = 25;
-
 function pickwellPage(document) {
     const part = id => document.getElementById(id);
     const canvas = part('screen'), hint = part('hint');
     const cellWidth = 8, cellHeight = 16;
-    const width = PICKWELL_COLUMNS * cellWidth, height = PICKWELL_ROWS * cellHeight;
+    // The screen's size, as the text mode has it (80x25 until the host says otherwise).
+    let columns = 80, screenRows = 25;
+    let width = columns * cellWidth, height = screenRows * cellHeight;
     const palette = [
         [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170],
         [170, 0, 0], [170, 0, 170], [170, 85, 0], [170, 170, 170],
@@ -23,9 +22,9 @@ function pickwellPage(document) {
     const blinkTickMs = 229;   // the cursor turns on or off each tick, blinking text every other
 
     const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
+    let image = context.createImageData(width, height);
     let sharpView = null;  // the screen at a fractional size, when whole pixels leave it tiny
-    const cells = new Uint8Array(PICKWELL_COLUMNS * PICKWELL_ROWS * 2);
+    let cells = new Uint8Array(columns * screenRows * 2);
     let glyphs = [];
     let cursor = {col: 0, row: 0, start: 32, end: 0};
     let pointer = null;
@@ -49,7 +48,7 @@ function pickwellPage(document) {
     }
 
     function drawCell(col, row) {
-        const i = (row * PICKWELL_COLUMNS + col) * 2;
+        const i = (row * columns + col) * 2;
         const ch = cells[i];
         let attr = cells[i + 1];
         if (mouseSeen && pointer && pointer.col === col && pointer.row === row) attr = pointer.attr;
@@ -76,8 +75,8 @@ function pickwellPage(document) {
     }
 
     function draw() {
-        for (let row = 0; row < PICKWELL_ROWS; ++row)
-            for (let col = 0; col < PICKWELL_COLUMNS; ++col) drawCell(col, row);
+        for (let row = 0; row < screenRows; ++row)
+            for (let col = 0; col < columns; ++col) drawCell(col, row);
         context.putImageData(sharpView ? sharpView.drawn(image) : image, 0, 0);
     }
 
@@ -102,6 +101,18 @@ function pickwellPage(document) {
     // each device pixel taking the font's pixels it covers. That is where whole pixels cannot
     // fit at all, on a dense screen (a phone), and on others where the room falls just short of
     // the next whole size, so that few of the font's pixels straddle two device pixels.
+    // A screen of another size: the canvas takes it, in cells of the same size.
+    function resize(newColumns, newRows) {
+        if (newColumns === columns && newRows === screenRows) return;
+        columns = newColumns;
+        screenRows = newRows;
+        width = columns * cellWidth;
+        height = screenRows * cellHeight;
+        image = context.createImageData(width, height);
+        cells = new Uint8Array(columns * screenRows * 2);
+        fitToWindow();
+    }
+
     function fitToWindow() {
         const ratio = window.devicePixelRatio || 1;
         const keys = part('keys');
@@ -165,8 +176,8 @@ function pickwellPage(document) {
         // reports the top left of the cell, a multiple of 8, and programs rely on that.
         const box = canvas.getBoundingClientRect();
         const cell = (v, cells) => Math.min(Math.max(Math.floor(v * cells), 0), cells - 1) * 8;
-        const x = cell((e.clientX - box.left) / box.width, PICKWELL_COLUMNS);
-        const y = cell((e.clientY - box.top) / box.height, PICKWELL_ROWS);
+        const x = cell((e.clientX - box.left) / box.width, columns);
+        const y = cell((e.clientY - box.top) / box.height, screenRows);
         // The browser's buttons are left 1, right 2, middle 4; the driver's left 1, right 2,
         // middle 4 too, but some browsers set higher bits for extra buttons.
         const last = events[events.length - 1];
@@ -273,8 +284,9 @@ function pickwellPage(document) {
             glyphs = Array.from(codePoints, c => String.fromCodePoint(c));
         },
         // The pointer comes with the attribute that its cell shows (the PC's pointer look).
-        present(view, cursorCol, cursorRow, cursorStart, cursorEnd, pointerCol, pointerRow,
-                pointerAttr) {
+        present(view, screenColumns, rowCount, cursorCol, cursorRow, cursorStart, cursorEnd,
+                pointerCol, pointerRow, pointerAttr) {
+            resize(screenColumns, rowCount);
             cells.set(view);
             cursor = {col: cursorCol, row: cursorRow, start: cursorStart, end: cursorEnd};
             pointer = pointerCol < 0 ? null : {col: pointerCol, row: pointerRow, attr: pointerAttr};
@@ -320,20 +332,20 @@ function pickwellPage(document) {
         },
         screen() {
             const rows = [];
-            for (let row = 0; row < PICKWELL_ROWS; ++row) {
+            for (let row = 0; row < screenRows; ++row) {
                 let text = '';
-                for (let col = 0; col < PICKWELL_COLUMNS; ++col)
-                    text += glyphs[cells[(row * PICKWELL_COLUMNS + col) * 2]];
+                for (let col = 0; col < columns; ++col)
+                    text += glyphs[cells[(row * columns + col) * 2]];
                 rows.push(text);
             }
             return rows;
         },
         attributes() {
             const rows = [];
-            for (let row = 0; row < PICKWELL_ROWS; ++row) {
+            for (let row = 0; row < screenRows; ++row) {
                 const attrs = [];
-                for (let col = 0; col < PICKWELL_COLUMNS; ++col)
-                    attrs.push(cells[(row * PICKWELL_COLUMNS + col) * 2 + 1]);
+                for (let col = 0; col < columns; ++col)
+                    attrs.push(cells[(row * columns + col) * 2 + 1]);
                 rows.push(attrs);
             }
             return rows;

@@ -19,11 +19,12 @@ EM_JS(void, pickwell_page_start, (const std::uint32_t* glyphs),
 
 // The pointer comes as its cell and the attribute it shows there (pointer_look).
 EM_JS(void, pickwell_page_present,
-      (const std::uint8_t* cells, int cursor_col, int cursor_row, int cursor_start, int cursor_end,
-       int pointer_col, int pointer_row, int pointer_attr),
+      (const std::uint8_t* cells, int cols, int rows, int cursor_col, int cursor_row,
+       int cursor_start, int cursor_end, int pointer_col, int pointer_row, int pointer_attr),
       {
-          Module.pickwell.present(HEAPU8.subarray(cells, cells + 4000), cursor_col, cursor_row,
-                                  cursor_start, cursor_end, pointer_col, pointer_row, pointer_attr);
+          Module.pickwell.present(HEAPU8.subarray(cells, cells + cols * rows * 2), cols, rows,
+                                  cursor_col, cursor_row, cursor_start, cursor_end, pointer_col,
+                                  pointer_row, pointer_attr);
       });
 
 // Writes the page's oldest event, if any: a key (kind 1: down, code, key), a mouse event (kind
@@ -88,13 +89,15 @@ WebHost::WebHost(WebHostOptions options) : keyboard_(options.f10) {
 }
 
 void WebHost::present(const Frame& frame) {
-    // The page reads video memory as it is: 4000 bytes of character and attribute.
+    // The page reads video memory as it is: the screen's cells, two bytes each (character and
+    // attribute), and draws a screen of their size.
     static_assert(sizeof(Cell) == 2);
     const VideoMemory& video = frame.video;
     const CursorShape shape = video.cursor_shape();
-    const std::optional<CellPosition> pointer = drawn_pointer(frame.pointer);
+    const std::optional<CellPosition> pointer = drawn_pointer(frame.pointer, video.size());
     pickwell_page_present(reinterpret_cast<const std::uint8_t*>(video.cells().data()),
-                          video.cursor_col(), video.cursor_row(), shape.start, shape.end,
+                          video.width(), video.height(), video.cursor_col(), video.cursor_row(),
+                          shape.start, shape.end,
                           pointer ? pointer->col : -1, pointer ? pointer->row : -1,
                           pointer ? pointer_look(video.at(pointer->col, pointer->row)).attr : 0);
 }

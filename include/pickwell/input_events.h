@@ -28,6 +28,9 @@ struct KeyEvent {
     friend bool operator!=(const KeyEvent& a, const KeyEvent& b) { return !(a == b); }
 };
 
+/// Mouse driver units per text cell, across and down, in every text mode.
+inline constexpr int kMouseUnitsPerCell = 8;
+
 /// The pointer at (x, y) in driver units (8 per text cell, from 0 at the top-left cell) with the
 /// buttons held after the event: bit 0 left, bit 1 right, bit 2 middle.
 struct MouseEvent {

@@ -29,7 +29,7 @@ using pickwell::console::KeyEvent;
 using pickwell::console::MouseEvent;
 
 using Snapshot = std::array<pickwell::console::Cell,
-                            pickwell::console::kScreenWidth * pickwell::console::kScreenHeight>;
+                            pickwell::console::kDefaultScreenSize.cols * pickwell::console::kDefaultScreenSize.rows>;
 
 inline Snapshot snapshot() {
     Snapshot cells{};
@@ -39,7 +39,7 @@ inline Snapshot snapshot() {
 }
 
 inline std::size_t cell_index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col - 1);
+    return static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
 }
 inline pickwell::console::Cell& cell_of(Snapshot& cells, int col, int row) {
     return cells[cell_index(col, row)];
@@ -101,13 +101,13 @@ class ConsoleTest : public ::testing::Test {
     // Covers the whole screen with pattern_char/pattern_attr cells.
     static void fill_screen_with_pattern() {
         std::vector<std::uint8_t> cells;
-        for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
-            for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
+        for (int row = 1; row <= pickwell::console::kDefaultScreenSize.rows; ++row) {
+            for (int col = 1; col <= pickwell::console::kDefaultScreenSize.cols; ++col) {
                 cells.push_back(pattern_char(col, row));
                 cells.push_back(pattern_attr(col, row));
             }
         }
-        puttext(1, 1, pickwell::console::kScreenWidth, pickwell::console::kScreenHeight,
+        puttext(1, 1, pickwell::console::kDefaultScreenSize.cols, pickwell::console::kDefaultScreenSize.rows,
                 cells.data());
     }
 

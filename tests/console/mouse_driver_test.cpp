@@ -135,9 +135,9 @@ TEST_P(RangeTest, ClampsThePointer) {
     EXPECT_EQ(static_cast<std::int16_t>(out.x.cx), c.x);
     EXPECT_EQ(static_cast<std::int16_t>(out.x.dx), c.y);
     EXPECT_LT(pickwell::console::machine().mouse_driver().pointer_col(),
-              pickwell::console::kScreenWidth);
+              pickwell::console::kDefaultScreenSize.cols);
     EXPECT_LT(pickwell::console::machine().mouse_driver().pointer_row(),
-              pickwell::console::kScreenHeight);
+              pickwell::console::kDefaultScreenSize.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(

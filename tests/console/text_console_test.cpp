@@ -138,8 +138,8 @@ TEST_F(TextConsoleTest, GettextinfoReportsWindowAttributeModeAndCursor) {
 
 // Every cell outside [left, right] x [top, bottom] still holds the pattern.
 void expect_pattern_outside(int left, int top, int right, int bottom) {
-    for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
-        for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
+    for (int row = 1; row <= pickwell::console::kDefaultScreenSize.rows; ++row) {
+        for (int col = 1; col <= pickwell::console::kDefaultScreenSize.cols; ++col) {
             if (col >= left && col <= right && row >= top && row <= bottom) continue;
             ASSERT_EQ(char_at(col, row), pattern_char(col, row)) << col << "," << row;
             ASSERT_EQ(attr_at(col, row), pattern_attr(col, row)) << col << "," << row;

@@ -38,8 +38,8 @@ Area saved_area(const menu& m) {
 
 bool on_screen(const Area& a) {
     return a.left >= 1 && a.top >= 1 && a.left <= a.right && a.top <= a.bottom &&
-           a.right <= pickwell::console::kScreenWidth &&
-           a.bottom <= pickwell::console::kScreenHeight;
+           a.right <= pickwell::console::kDefaultScreenSize.cols &&
+           a.bottom <= pickwell::console::kDefaultScreenSize.rows;
 }
 
 // The main loop works in the whole screen; an information box leaves its inner window active
@@ -48,8 +48,8 @@ bool box_shown() {
     text_info info{};
     gettextinfo(&info);
     return info.winleft != 1 || info.wintop != 1 ||
-           info.winright != pickwell::console::kScreenWidth ||
-           info.winbottom != pickwell::console::kScreenHeight;
+           info.winright != pickwell::console::kDefaultScreenSize.cols ||
+           info.winbottom != pickwell::console::kDefaultScreenSize.rows;
 }
 
 std::string all_hotkeys() {
@@ -123,13 +123,13 @@ class FulltourRun : public hardening::RandomRun {
         const Area bar = menu_area(fulltour::topmenubar);
         const Area sample = saved_area(fulltour::samplemenu);
         const auto cells = pickwell::console::machine().video().cells();
-        for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
-            for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
+        for (int row = 1; row <= pickwell::console::kDefaultScreenSize.rows; ++row) {
+            for (int col = 1; col <= pickwell::console::kDefaultScreenSize.cols; ++col) {
                 if (bar.contains(col, row) || sample.contains(col, row) ||
                     first_sample_.contains(col, row) || kCaptions.contains(col, row))
                     continue;
                 const auto i =
-                    static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col - 1);
+                    static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
                 if (cells[i] != reference_[i]) {
                     fail("with all pull-downs closed, the cell at column " + std::to_string(col) +
                          ", row " + std::to_string(row) + " is not as the main screen drew it");
@@ -206,7 +206,7 @@ bool sample_menu_pushed() {
 }
 bool sample_menu_off_screen() {
     fulltour::samplemenu.right =
-        pickwell::console::kScreenWidth;  // its shadow band now leaves the screen
+        pickwell::console::kDefaultScreenSize.cols;  // its shadow band now leaves the screen
     return true;
 }
 bool pull_down_opened_unpushed() {

@@ -27,7 +27,7 @@ constexpr int kIntroBottom = 20;  // the introduction's window ends on the messa
 constexpr int kExitItem = 3;
 constexpr int kBarBack = 2;  // green, the highlight bar's default
 // Message and prompt rows from the column where they are cleared.
-constexpr Area kMessages{kPromptColumn, kMessageRow, pickwell::console::kScreenWidth, kPromptRow};
+constexpr Area kMessages{kPromptColumn, kMessageRow, pickwell::console::kDefaultScreenSize.cols, kPromptRow};
 
 txmenu& sample() {
     return quicktour::samplemenu;
@@ -50,7 +50,7 @@ bool introduction_shown() {
 }
 
 std::size_t index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * pickwell::console::kScreenWidth + col - 1);
+    return static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
 }
 
 class QuicktourRun : public hardening::RandomRun {
@@ -72,8 +72,8 @@ class QuicktourRun : public hardening::RandomRun {
         }
         const Area menu = saved_area();
         const Cells now = pickwell::console::machine().video().cells();
-        for (int row = 1; row <= pickwell::console::kScreenHeight; ++row) {
-            for (int col = 1; col <= pickwell::console::kScreenWidth; ++col) {
+        for (int row = 1; row <= pickwell::console::kDefaultScreenSize.rows; ++row) {
+            for (int col = 1; col <= pickwell::console::kDefaultScreenSize.cols; ++col) {
                 const bool under = menu.contains(col, row);
                 if (kMessages.contains(col, row) || (under && open)) continue;
                 const Snapshot& expected = under ? under_menu_ : reference_;
@@ -89,7 +89,7 @@ class QuicktourRun : public hardening::RandomRun {
     // and the upper one holds the choice's message or, after Esc, nothing.
     void check_messages(Cells now, bool open) {
         constexpr auto kWidth =
-            static_cast<std::size_t>(pickwell::console::kScreenWidth - kPromptColumn + 1);
+            static_cast<std::size_t>(pickwell::console::kDefaultScreenSize.cols - kPromptColumn + 1);
         const auto line = [&](std::string_view text, int at) {
             std::string padded(static_cast<std::size_t>(at - kPromptColumn), ' ');
             padded += text;

@@ -73,8 +73,8 @@ Action RandomInput::key() {
 }
 
 Action RandomInput::click(const std::optional<Area>& target) {
-    int col = uniform(1, pickwell::console::kScreenWidth),
-        row = uniform(1, pickwell::console::kScreenHeight);
+    int col = uniform(1, pickwell::console::kDefaultScreenSize.cols),
+        row = uniform(1, pickwell::console::kDefaultScreenSize.rows);
     if (target && chance(50)) {
         col = uniform(target->left, target->right);
         row = uniform(target->top, target->bottom);
@@ -83,8 +83,8 @@ Action RandomInput::click(const std::optional<Area>& target) {
     std::vector<InputEvent> events;
     if (chance(20))
         events.push_back(
-            pickwell::console::clicks::move_to(uniform(1, pickwell::console::kScreenWidth),
-                                               uniform(1, pickwell::console::kScreenHeight)));
+            pickwell::console::clicks::move_to(uniform(1, pickwell::console::kDefaultScreenSize.cols),
+                                               uniform(1, pickwell::console::kDefaultScreenSize.rows)));
     const auto press = pickwell::console::clicks::at(col, row, button);
     events.insert(events.end(), press.begin(), press.end());
     return {events, std::string(button == 0 ? "left" : "right") + " click at " +

@@ -53,13 +53,13 @@ std::vector<pickwell::console::Cell> screen() {
 
 void fill_screen_with_pattern() {
     std::vector<unsigned char> cells;
-    for (int row = 0; row < pickwell::console::kScreenHeight; ++row) {
-        for (int col = 0; col < pickwell::console::kScreenWidth; ++col) {
+    for (int row = 0; row < pickwell::console::kDefaultScreenSize.rows; ++row) {
+        for (int col = 0; col < pickwell::console::kDefaultScreenSize.cols; ++col) {
             cells.push_back(static_cast<unsigned char>('!' + (col + 3 * row) % 90));
             cells.push_back(static_cast<unsigned char>(col * 7 + row * 13 + 1));
         }
     }
-    puttext(1, 1, pickwell::console::kScreenWidth, pickwell::console::kScreenHeight, cells.data());
+    puttext(1, 1, pickwell::console::kDefaultScreenSize.cols, pickwell::console::kDefaultScreenSize.rows, cells.data());
 }
 
 void set_caller_state() {

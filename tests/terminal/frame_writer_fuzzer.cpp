@@ -41,8 +41,8 @@ class Input {
     explicit Input(std::span<const std::uint8_t> data) : data_(data) {}
     bool empty() const { return pos_ >= data_.size(); }
     std::uint8_t byte() { return pos_ < data_.size() ? data_[pos_++] : 0; }
-    int col() { return byte() % kScreenWidth; }
-    int row() { return byte() % kScreenHeight; }
+    int col() { return byte() % kDefaultScreenSize.cols; }
+    int row() { return byte() % kDefaultScreenSize.rows; }
     Cell cell() {
         const std::uint8_t ch = byte();
         return Cell{ch, byte()};
@@ -152,8 +152,8 @@ int ansi_colour(int bios) {
 void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
                   std::optional<CellPosition> pointer, bool utf8, bool xterm_cursor) {
     const GlyphTable glyphs(utf8);
-    for (int row = 0; row < kScreenHeight; ++row) {
-        for (int col = 0; col < kScreenWidth; ++col) {
+    for (int row = 0; row < kDefaultScreenSize.rows; ++row) {
+        for (int col = 0; col < kDefaultScreenSize.cols; ++col) {
             const Cell& cell = video.at(col, row);
             const bool pointed = pointer == CellPosition{col, row};
             const std::uint8_t attr = pointed ? pointer_look(cell).attr : cell.attr;
@@ -183,8 +183,8 @@ void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
 std::optional<CellPosition> pointer_from(Input& in) {
     const std::uint8_t where = in.byte();
     if (where & 0x80) return std::nullopt;
-    const int col = in.byte() % (kScreenWidth + 4) - 2;
-    const int row = in.byte() % (kScreenHeight + 4) - 2;
+    const int col = in.byte() % (kDefaultScreenSize.cols + 4) - 2;
+    const int row = in.byte() % (kDefaultScreenSize.rows + 4) - 2;
     return CellPosition{col, row};
 }
 
@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool xterm_cursor = (options & 2) == 0;
     const bool background_colour_erase = (options & 4) == 0;
     const std::optional<TerminalSize> terminal =
-        (options & 8) == 0 ? std::optional(TerminalSize{kScreenWidth, kScreenHeight})
+        (options & 8) == 0 ? std::optional(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows})
                            : std::nullopt;
     FrameWriter writer({.utf8 = utf8,
                         .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes,
@@ -220,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kOwnCursor = "\x1b[4 q";
     if (xterm_cursor) writer.set_own_shape(std::string(kOwnCursor));
     EraseChecker erases(background_colour_erase, terminal.has_value());
-    testing_support::VtScreen vt(kScreenWidth, kScreenHeight);
+    testing_support::VtScreen vt(kDefaultScreenSize.cols, kDefaultScreenSize.rows);
     vt.feed(kOwnCursor);
     VideoMemory video;
     std::optional<CellPosition> pointer;
@@ -251,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int src = in.row(), from = in.col(), to = in.col();
                 const int dst = in.row(), dst_col = in.col();
                 const int last =
-                    std::min(std::max(from, to), std::min(from, to) + kScreenWidth - 1 - dst_col);
+                    std::min(std::max(from, to), std::min(from, to) + kDefaultScreenSize.cols - 1 - dst_col);
                 video.copy_row(src, std::min(from, to), last, dst, dst_col);
                 break;
             }

@@ -15,7 +15,7 @@ using testing_support::VtScreen;
 
 ScreenImage blank_screen() {
     ScreenImage image;
-    image.cells.fill(Cell{' ', 0x07});
+    std::fill(image.cells.begin(), image.cells.end(), Cell{' ', 0x07});
     image.cursor_style = CursorStyle::hidden;
     return image;
 }
@@ -30,8 +30,8 @@ int ansi_colour(int bios) {
 // which cannot be seen), and the cursor.
 testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
     const GlyphTable glyphs(true);
-    for (int row = 0; row < kScreenHeight; ++row) {
-        for (int col = 0; col < kScreenWidth; ++col) {
+    for (int row = 0; row < kDefaultScreenSize.rows; ++row) {
+        for (int col = 0; col < kDefaultScreenSize.cols; ++col) {
             const Cell& cell = image.at(col, row);
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
             const bool foreground_seen = !glyphs.blank(cell.ch);
@@ -58,7 +58,7 @@ testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
 
 class FrameWriterTest : public testing::Test {
   protected:
-    FrameWriterTest() { writer.forget(TerminalSize{kScreenWidth, kScreenHeight}); }
+    FrameWriterTest() { writer.forget(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows}); }
 
     std::string show(const ScreenImage& image) {
         std::string bytes = writer.update(image);
@@ -67,7 +67,7 @@ class FrameWriterTest : public testing::Test {
     }
 
     FrameWriter writer{{.utf8 = true}};
-    VtScreen vt{kScreenWidth, kScreenHeight};
+    VtScreen vt{kDefaultScreenSize.cols, kDefaultScreenSize.rows};
 };
 
 // The screen is cleared in the attributes of its most common blanks, then every other cell is
@@ -96,7 +96,7 @@ TEST_F(FrameWriterTest, ForgetRedrawsEverything) {
     show(image);
     vt.feed("\x1b[0;31;42m\x1b[2J garbage");
     for (const std::optional<TerminalSize> size :
-         {std::optional(TerminalSize{kScreenWidth, kScreenHeight}),
+         {std::optional(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows}),
           std::optional(TerminalSize{120, 40}), std::optional<TerminalSize>()}) {
         writer.forget(size);
         show(image);
@@ -181,7 +181,7 @@ TEST_P(Erases, TakeTheShorterOfErasingAndWriting) {
 
 constexpr FrameWriter::Options kErasing{.utf8 = true};
 constexpr FrameWriter::Options kNotErasing{.utf8 = true, .background_colour_erase = false};
-constexpr TerminalSize kExact{kScreenWidth, kScreenHeight};
+constexpr TerminalSize kExact{kDefaultScreenSize.cols, kDefaultScreenSize.rows};
 const Cell kBlue{' ', 0x17};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\x1b[6;41H\x1b[44m\x1b[K"},
         EraseCase{"whole_screen_one_colour", kErasing, kExact,
                   [](ScreenImage& i) {
-                      i.cells.fill({' ', 0x1E});
+                      std::fill(i.cells.begin(), i.cells.end(), Cell{' ', 0x1E});
                   },
                   "\x1b[93;44m\x1b[2J"},
         EraseCase{"short_gap_written", kErasing, kExact,
@@ -338,18 +338,18 @@ TEST_P(RandomFrames, TerminalShowsEveryFrame) {
     for (int frame = 0; frame < 300; ++frame) {
         const int changes = pick(4) == 0 ? pick(400) : pick(12);
         for (int i = 0; i < changes; ++i) {
-            const int col = pick(kScreenWidth);
-            const int row = pick(kScreenHeight);
+            const int col = pick(kDefaultScreenSize.cols);
+            const int row = pick(kDefaultScreenSize.rows);
             image.at(col, row) = {static_cast<std::uint8_t>(pick(256)),
                                   static_cast<std::uint8_t>(pick(256))};
         }
-        image.cursor = {pick(kScreenWidth), pick(kScreenHeight)};
+        image.cursor = {pick(kDefaultScreenSize.cols), pick(kDefaultScreenSize.rows)};
         image.cursor_style = static_cast<CursorStyle>(pick(3));
         vt.feed(writer.update(image));
         ASSERT_TRUE(shows(vt, image)) << "frame " << frame;
         // Beyond the screen's cells the terminal keeps its own colours.
         for (int row = 1; row <= size.row; ++row) {
-            for (int col = row > kScreenHeight ? 1 : kScreenWidth + 1; col <= size.col; ++col)
+            for (int col = row > kDefaultScreenSize.rows ? 1 : kDefaultScreenSize.cols + 1; col <= size.col; ++col)
                 ASSERT_EQ(vt.cell(col, row).bg, testing_support::kDefaultColor)
                     << col << "," << row;
         }

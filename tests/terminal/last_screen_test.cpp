@@ -25,7 +25,7 @@ class LastScreenTest : public ::testing::Test {
 
 TEST_F(LastScreenTest, ABlankScreenLeavesNothing) {
     EXPECT_EQ(text(), "");
-    video_.fill_row(3, 0, kScreenWidth - 1, Cell{0, 0x4F});
+    video_.fill_row(3, 0, kDefaultScreenSize.cols - 1, Cell{0, 0x4F});
     EXPECT_EQ(text(), "") << "byte 0 shows as a blank";
 }
 
@@ -36,8 +36,8 @@ TEST_F(LastScreenTest, RowsFromTheFirstToTheLastThatShowSomething) {
 }
 
 TEST_F(LastScreenTest, AFullRowKeepsEveryCell) {
-    put(0, 24, std::string(kScreenWidth, 'x'));
-    EXPECT_EQ(text(), std::string(kScreenWidth, 'x') + "\r\n");
+    put(0, 24, std::string(kDefaultScreenSize.cols, 'x'));
+    EXPECT_EQ(text(), std::string(kDefaultScreenSize.cols, 'x') + "\r\n");
 }
 
 TEST_F(LastScreenTest, LineCharactersAsTheLocaleShowsThem) {
@@ -47,8 +47,8 @@ TEST_F(LastScreenTest, LineCharactersAsTheLocaleShowsThem) {
 }
 
 TEST_F(LastScreenTest, TheMostBytesFitTheRoomReservedForThem) {
-    for (int row = 0; row < kScreenHeight; ++row)
-        put(0, row, std::string(kScreenWidth, '\xC9'));
+    for (int row = 0; row < kDefaultScreenSize.rows; ++row)
+        put(0, row, std::string(kDefaultScreenSize.cols, '\xC9'));
     std::string out;
     out.reserve(kLastScreenBytes);
     const char* room = out.data();

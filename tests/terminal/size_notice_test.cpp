@@ -5,14 +5,28 @@
 namespace pickwell::console::terminal {
 namespace {
 
-TEST(SizeNotice, FitsFrom80x25Up) {
-    const std::pair<TerminalSize, bool> cases[] = {{{80, 25}, true},
-                                                   {{200, 60}, true},
-                                                   {{79, 25}, false},
-                                                   {{80, 24}, false},
-                                                   {{20, 5}, false}};
-    for (const auto& [size, fits] : cases) {
-        EXPECT_EQ(fits_screen(size), fits) << size.cols << "x" << size.rows;
+struct SizeCase {
+    TerminalSize terminal;
+    ScreenSize screen;
+    bool holds;  // every cell fits
+    bool shows;  // whole or through a view
+};
+
+TEST(SizeNotice, ViewsDownToTheFloorAndTheNoticeBelowIt) {
+    const SizeCase cases[] = {
+        {{80, 25}, {80, 25}, true, true},  {{200, 60}, {80, 50}, true, true},
+        {{80, 24}, {80, 25}, false, true}, {{80, 25}, {80, 50}, false, true},
+        {{60, 16}, {80, 25}, false, true}, {{59, 25}, {80, 25}, false, false},
+        {{80, 15}, {80, 25}, false, false}, {{40, 25}, {40, 25}, true, true},
+        {{40, 16}, {40, 25}, false, true}, {{39, 25}, {40, 25}, false, false},
+        {{40, 25}, {80, 25}, false, false}, {{20, 5}, {80, 25}, false, false},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.terminal.cols) + "x" + std::to_string(c.terminal.rows) +
+                     " for " + std::to_string(c.screen.cols) + "x" +
+                     std::to_string(c.screen.rows));
+        EXPECT_EQ(holds_screen(c.terminal, c.screen), c.holds);
+        EXPECT_EQ(shows_screen(c.terminal, c.screen), c.shows);
     }
 }
 
@@ -21,15 +35,25 @@ std::string text_of(const std::string& notice) {
     return notice.substr(notice.find(clear) + clear.size());
 }
 
-TEST(SizeNotice, NamesTheSizesOnOneLine) {
-    const std::string notice = size_notice({80, 24});
-    EXPECT_EQ(text_of(notice), "Please enlarge the terminal to 80x25 (now 80x24); Ctrl-C quits.");
-    EXPECT_EQ(notice.find('\n'), std::string::npos);
+TEST(SizeNotice, TakesTheLongestWordingThatFitsTheFirstRow) {
+    const std::pair<int, std::string> cases[] = {
+        {80, "Please enlarge the terminal to at least 60x16 (now 80x10); Ctrl-C quits."},
+        {72, "Enlarge the terminal to 60x16 (now 72x10); Ctrl-C quits."},
+        {40, "Enlarge to 60x16; Ctrl-C quits."},
+        {20, "Enlarge to 60x16"},
+        {10, "60x16"},
+        {3, "60x"},
+    };
+    for (const auto& [cols, text] : cases) {
+        const std::string notice = size_notice({cols, 10}, kDefaultScreenSize);
+        EXPECT_EQ(text_of(notice), text) << cols << " columns";
+        EXPECT_LE(text_of(notice).size(), static_cast<std::size_t>(cols));
+        EXPECT_EQ(notice.find('\n'), std::string::npos);
+    }
 }
 
-TEST(SizeNotice, IsCutToANarrowTerminal) {
-    EXPECT_EQ(text_of(size_notice({20, 25})), "Please enlarge the t");
-    EXPECT_EQ(text_of(size_notice({1, 1})), "P");
+TEST(SizeNotice, NamesTheFloorOfASmallerScreen) {
+    EXPECT_EQ(text_of(size_notice({30, 25}, {40, 25})), "Enlarge to 40x16; Ctrl-C quits.");
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 namespace {
 
 using pickwell::console::Cell;
-using pickwell::console::kScreenHeight;
-using pickwell::console::kScreenWidth;
+using pickwell::console::kDefaultScreenSize;
 using tools_testing::Picture;
 
 // The VGA colour of a console colour number, worked out from its bits: each of red (4), green (2)
@@ -83,14 +82,14 @@ TEST(ScreenSvg, ShowsEachCellInItsColoursWithItsGlyph) {
 
 TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
     pickwell::console::VideoMemory video;
-    for (int row = 0; row < kScreenHeight; ++row)
-        for (int col = 0; col < kScreenWidth; ++col)
+    for (int row = 0; row < kDefaultScreenSize.rows; ++row)
+        for (int col = 0; col < kDefaultScreenSize.cols; ++col)
             video.set(col, row,
                       Cell{static_cast<std::uint8_t>(col * 7 + row * 13),
                            static_cast<std::uint8_t>(col / 3 + row * 11)});
     const Picture picture(tools::screen_svg(video));
-    for (int row = 0; row < kScreenHeight; ++row) {
-        for (int col = 0; col < kScreenWidth; ++col) {
+    for (int row = 0; row < kDefaultScreenSize.rows; ++row) {
+        for (int col = 0; col < kDefaultScreenSize.cols; ++col) {
             SCOPED_TRACE(testing::Message() << "cell " << col << "," << row);
             const Cell& cell = video.at(col, row);
             EXPECT_EQ(picture.fill(col, row), vga(cell.attr >> 4 & 7));
@@ -108,8 +107,8 @@ TEST(ScreenSvg, EveryCellOfABusyScreenReadsBack) {
 
 TEST(ScreenSvg, MergesRunsOfEqualBackground) {
     pickwell::console::VideoMemory video;
-    for (int row = 0; row < kScreenHeight; ++row)
-        video.fill_row(row, 0, kScreenWidth - 1, Cell{' ', 0x1E});
+    for (int row = 0; row < kDefaultScreenSize.rows; ++row)
+        video.fill_row(row, 0, kDefaultScreenSize.cols - 1, Cell{' ', 0x1E});
     video.fill_row(7, 20, 29, Cell{'x', 0x4F});
     const std::string svg = tools::screen_svg(video);
     EXPECT_EQ(count(svg, "<rect"), 2);

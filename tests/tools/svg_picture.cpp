@@ -84,8 +84,8 @@ Picture::Picture(const std::string& svg) {
 }
 
 Picture::Shown* Picture::on_screen(int col, int row) {
-    const bool inside = col >= 0 && col < pickwell::console::kScreenWidth && row >= 0 &&
-                        row < pickwell::console::kScreenHeight;
+    const bool inside = col >= 0 && col < pickwell::console::kDefaultScreenSize.cols && row >= 0 &&
+                        row < pickwell::console::kDefaultScreenSize.rows;
     if (!inside) {
         ADD_FAILURE() << "drawn off the screen at cell " << col << "," << row;
         return nullptr;

@@ -33,9 +33,9 @@ class Picture {
     // The cell, or null after failing the test when the SVG drew outside the screen.
     Shown* on_screen(int col, int row);
     static std::size_t index(int col, int row) {
-        return static_cast<std::size_t>(row * pickwell::console::kScreenWidth + col);
+        return static_cast<std::size_t>(row * pickwell::console::kDefaultScreenSize.cols + col);
     }
-    std::array<Shown, pickwell::console::kScreenWidth * pickwell::console::kScreenHeight> cells_;
+    std::array<Shown, pickwell::console::kDefaultScreenSize.cols * pickwell::console::kDefaultScreenSize.rows> cells_;
 };
 
 }  // namespace tools_testing

@@ -1,0 +1,84 @@
+#include "hosts/terminal/screen_view.h"
+
+#include <algorithm>
+
+namespace pickwell::console::terminal {
+namespace {
+
+constexpr int kUnit = kMouseUnitsPerCell;
+
+// The first cell of a view of `length` cells along a screen of `screen` cells that shows `at`,
+// moved from `first` as little as that takes.
+int follow(int first, int at, int length, int screen) {
+    first = std::clamp(first, at - length + 1, at);
+    return std::clamp(first, 0, screen - length);
+}
+
+bool inside(CellPosition at, CellPosition origin, ScreenSize size) {
+    return at.col >= origin.col && at.col < origin.col + size.cols && at.row >= origin.row &&
+           at.row < origin.row + size.rows;
+}
+
+}  // namespace
+
+void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImage& shown) {
+    if (full.size != screen_) {
+        screen_ = full.size;
+        origin_ = {0, 0};
+        cursor_.reset();
+        pointer_.reset();
+    }
+    size_ = {std::min(terminal.cols, screen_.cols), std::min(terminal.rows, screen_.rows)};
+    const std::optional<CellPosition> cursor =
+        full.cursor_style == CursorStyle::hidden ? std::nullopt : std::optional(full.cursor);
+    const bool cursor_moved = cursor != cursor_;
+    const bool pointer_moved = full.pointer != pointer_;
+    cursor_ = cursor;
+    pointer_ = full.pointer;
+    // What moved last is brought into view last.
+    if (cursor_moved && !pointer_moved) {
+        if (pointer_) bring_into_view(*pointer_);
+        if (cursor_) bring_into_view(*cursor_);
+    } else {
+        if (cursor_) bring_into_view(*cursor_);
+        if (pointer_) bring_into_view(*pointer_);
+        if (pointer_ && pointer_moved) push_at_edge(*pointer_);
+    }
+
+    if (shown.size != size_) shown.resize(size_);
+    for (int row = 0; row < size_.rows; ++row) {
+        const auto from = full.cells.begin() + (origin_.row + row) * screen_.cols + origin_.col;
+        std::copy_n(from, size_.cols, shown.cells.begin() + row * size_.cols);
+    }
+    const CellPosition relative{full.cursor.col - origin_.col, full.cursor.row - origin_.row};
+    const bool cursor_in_view = inside(full.cursor, origin_, size_);
+    shown.cursor = cursor_in_view ? relative : CellPosition{0, 0};
+    shown.cursor_style = cursor_in_view ? full.cursor_style : CursorStyle::hidden;
+    shown.pointer.reset();
+    if (full.pointer && inside(*full.pointer, origin_, size_))
+        shown.pointer = CellPosition{full.pointer->col - origin_.col, full.pointer->row - origin_.row};
+}
+
+void ScreenView::bring_into_view(CellPosition at) {
+    origin_.col = follow(origin_.col, at.col, size_.cols, screen_.cols);
+    origin_.row = follow(origin_.row, at.row, size_.rows, screen_.rows);
+}
+
+void ScreenView::push_at_edge(CellPosition pointer) {
+    if (pointer.col == origin_.col + size_.cols - 1 && origin_.col + size_.cols < screen_.cols)
+        ++origin_.col;
+    else if (pointer.col == origin_.col && origin_.col > 0)
+        --origin_.col;
+    if (pointer.row == origin_.row + size_.rows - 1 && origin_.row + size_.rows < screen_.rows)
+        ++origin_.row;
+    else if (pointer.row == origin_.row && origin_.row > 0)
+        --origin_.row;
+}
+
+MouseEvent ScreenView::to_screen(MouseEvent report) const {
+    report.x = std::min(report.x + kUnit * origin_.col, kUnit * (screen_.cols - 1));
+    report.y = std::min(report.y + kUnit * origin_.row, kUnit * (screen_.rows - 1));
+    return report;
+}
+
+}  // namespace pickwell::console::terminal
