@@ -69,14 +69,12 @@ void normvideo() {
 }
 
 void textmode(int mode) {
-    // LASTMODE is the mode before the last change.
-    static int previous = C80;
     console::Machine& m = console::machine();
     const int current = console::text_mode_of(m);
-    if (mode == LASTMODE) mode = previous;
+    if (mode == LASTMODE) mode = m.text().last_mode();
     if (!console::set_text_mode(m, mode)) return;
     m.text().reset();
-    previous = current;
+    m.text().set_last_mode(current);
 }
 
 }  // namespace pickwell

@@ -38,6 +38,9 @@ class TextConsole {
     void reset();
     // The whole screen of a new size as the window, as the console finds it at start.
     void fit_window(ScreenSize size);
+    // The text mode before textmode() last changed it, which LASTMODE goes back to.
+    int last_mode() const { return last_mode_; }
+    void set_last_mode(int mode) { last_mode_ = mode; }
     void putch(std::uint8_t c, RightEdge edge);
     // One byte of DOS text output: as putch with wrapping, but '\n' is CR LF and a tab moves to
     // the next column that is a multiple of eight, writing blanks.
@@ -58,6 +61,7 @@ class TextConsole {
     // The window, absolute and 1-based.
     int left_ = 1, top_ = 1, right_ = kDefaultScreenSize.cols, bottom_ = kDefaultScreenSize.rows;
     std::uint8_t attribute_ = 0x07;
+    int last_mode_ = 3;  // C80
 };
 
 }  // namespace pickwell::console

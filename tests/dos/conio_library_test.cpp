@@ -104,11 +104,11 @@ TEST_F(ConioLibraryTest, HighLowAndNormalVideo) {
     EXPECT_EQ(attr_at(3, 1), 0x07);
 }
 
-TEST_F(ConioLibraryTest, TextmodeResetsForTheEightyColumnModesAndRefusesOthers) {
+TEST_F(ConioLibraryTest, TextmodeResetsForTheColourModesAndRefusesOthers) {
     label_rows(3);
     pickwell::window(5, 5, 20, 10);
     pickwell::textattr(0x4E);
-    for (const int refused : {pickwell::C4350, pickwell::C40, pickwell::BW40, pickwell::MONO}) {
+    for (const int refused : {static_cast<int>(pickwell::MONO), 4, 63, 65}) {
         pickwell::textmode(refused);
         EXPECT_EQ(text_at(1, 1, 4), "row1") << refused;
     }

@@ -47,8 +47,9 @@ TEST_F(LastScreenTest, LineCharactersAsTheLocaleShowsThem) {
 }
 
 TEST_F(LastScreenTest, TheMostBytesFitTheRoomReservedForThem) {
-    for (int row = 0; row < kDefaultScreenSize.rows; ++row)
-        put(0, row, std::string(kDefaultScreenSize.cols, '\xC9'));
+    video_.set_size({kMaxScreenWidth, kMaxScreenHeight});
+    for (int row = 0; row < kMaxScreenHeight; ++row)
+        put(0, row, std::string(kMaxScreenWidth, '\xC9'));
     std::string out;
     out.reserve(kLastScreenBytes);
     const char* room = out.data();

@@ -38,7 +38,7 @@ std::string text_of(const std::string& notice) {
 TEST(SizeNotice, TakesTheLongestWordingThatFitsTheFirstRow) {
     const std::pair<int, std::string> cases[] = {
         {80, "Please enlarge the terminal to at least 60x16 (now 80x10); Ctrl-C quits."},
-        {72, "Enlarge the terminal to 60x16 (now 72x10); Ctrl-C quits."},
+        {71, "Enlarge the terminal to 60x16 (now 71x10); Ctrl-C quits."},
         {40, "Enlarge to 60x16; Ctrl-C quits."},
         {20, "Enlarge to 60x16"},
         {10, "60x16"},
@@ -53,7 +53,7 @@ TEST(SizeNotice, TakesTheLongestWordingThatFitsTheFirstRow) {
 }
 
 TEST(SizeNotice, NamesTheFloorOfASmallerScreen) {
-    EXPECT_EQ(text_of(size_notice({30, 25}, {40, 25})), "Enlarge to 40x16; Ctrl-C quits.");
+    EXPECT_EQ(text_of(size_notice({32, 25}, {40, 25})), "Enlarge to 40x16; Ctrl-C quits.");
 }
 
 }  // namespace

@@ -57,9 +57,10 @@ TEST(MouseReports, MotionCannotPutAButtonDown) {
 TEST(MouseReports, PositionsAreClampedToTheScreen) {
     const std::vector<Case> cases{
         {"zero", "\x1B[<0;0;0M", {MouseEvent{0, 0, 1}}},
-        {"one past the corner", "\x1B[<0;81;26M", {MouseEvent{632, 192, 1}}},
-        {"huge", "\x1B[<0;99999999999999999999;4294967297M", {MouseEvent{632, 192, 1}}},
-        {"X10 beyond column 80", "\x1B[M \xFF\xFF", {MouseEvent{632, 192, 1}}},
+        // The largest screen, 80x50, bounds them; the host maps them onto the screen it shows.
+        {"one past the corner", "\x1B[<0;81;51M", {MouseEvent{632, 392, 1}}},
+        {"huge", "\x1B[<0;99999999999999999999;4294967297M", {MouseEvent{632, 392, 1}}},
+        {"X10 beyond column 80", "\x1B[M \xFF\xFF", {MouseEvent{632, 392, 1}}},
         {"negative is malformed", "\x1B[<0;-5;3Ma", tap(0x1E, 0x1E61)},
         {"missing row", "\x1B[<0;5Ma", tap(0x1E, 0x1E61)},
     };
