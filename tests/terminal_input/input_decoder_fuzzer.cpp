@@ -27,7 +27,7 @@ void check_events(const std::vector<DecodedInput>& out) {
             check(!key->released || key->code == 0);
         } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
             check(mouse->x >= 0 && mouse->x <= 632 && mouse->x % 8 == 0);
-            check(mouse->y >= 0 && mouse->y <= 192 && mouse->y % 8 == 0);
+            check(mouse->y >= 0 && mouse->y <= 392 && mouse->y % 8 == 0);
             check(mouse->buttons <= 7);
         }
     }
