@@ -70,8 +70,8 @@ ScreenImage patterned(int seed) {
 // Alternates between `a` and `b`, so that every update is the same change, one way or back.
 void alternate(benchmark::State& state, const ScreenImage& a, const ScreenImage& b) {
     FrameWriter writer({});
-    writer.forget(pickwell::console::terminal::TerminalSize{pickwell::console::kDefaultScreenSize.cols,
-                                                            pickwell::console::kDefaultScreenSize.rows});
+    writer.forget(pickwell::console::terminal::TerminalSize{
+        pickwell::console::kDefaultScreenSize.cols, pickwell::console::kDefaultScreenSize.rows});
     writer.update(a);
     std::size_t bytes = 0;
     bool at_a = true;

@@ -41,7 +41,7 @@ void TextConsole::textbackground(int color) {
 
 text_info TextConsole::info() const {
     return text_info{
-        byte(left_),      byte(top_), byte(right_),        byte(bottom_),      attribute_,
+        byte(left_),      byte(top_), byte(right_),          byte(bottom_),        attribute_,
         kNormalAttribute, 0,          byte(video_.height()), byte(video_.width()), byte(wherex()),
         byte(wherey())};
 }

@@ -16,8 +16,8 @@ constexpr std::uint8_t k200Lines = 0x80;
 constexpr std::uint8_t kLineBits = k400Lines | k200Lines;
 
 bool supported(ScreenSize size) {
-    return size == ScreenSize{40, 25} || size == ScreenSize{80, 25} ||
-           size == ScreenSize{80, 43} || size == ScreenSize{80, 50};
+    return size == ScreenSize{40, 25} || size == ScreenSize{80, 25} || size == ScreenSize{80, 43} ||
+           size == ScreenSize{80, 50};
 }
 
 int selected_scan_lines(Machine& machine) {

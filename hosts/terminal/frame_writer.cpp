@@ -324,9 +324,8 @@ std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, in
 }
 
 bool FrameWriter::changed(const ScreenImage& next, int col, int row) const {
-    return every_cell_ ||
-           !looks_same(shown_->cells[static_cast<std::size_t>(row * width() + col)],
-                       next.at(col, row));
+    return every_cell_ || !looks_same(shown_->cells[static_cast<std::size_t>(row * width() + col)],
+                                      next.at(col, row));
 }
 
 bool FrameWriter::looks_same(const Cell& shown, const Cell& next) const {

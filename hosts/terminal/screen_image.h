@@ -11,8 +11,8 @@ namespace pickwell::console::terminal {
 
 struct ScreenImage {
     ScreenSize size = kDefaultScreenSize;
-    std::vector<Cell> cells =
-        std::vector<Cell>(static_cast<std::size_t>(kDefaultScreenSize.cols * kDefaultScreenSize.rows));
+    std::vector<Cell> cells = std::vector<Cell>(
+        static_cast<std::size_t>(kDefaultScreenSize.cols * kDefaultScreenSize.rows));
     CellPosition cursor{0, 0};
     CursorStyle cursor_style = CursorStyle::underline;
     // Where the pointer is drawn, if it is.

@@ -56,7 +56,8 @@ void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImag
     shown.cursor_style = cursor_in_view ? full.cursor_style : CursorStyle::hidden;
     shown.pointer.reset();
     if (full.pointer && inside(*full.pointer, origin_, size_))
-        shown.pointer = CellPosition{full.pointer->col - origin_.col, full.pointer->row - origin_.row};
+        shown.pointer =
+            CellPosition{full.pointer->col - origin_.col, full.pointer->row - origin_.row};
 }
 
 void ScreenView::bring_into_view(CellPosition at) {

@@ -97,8 +97,8 @@ void WebHost::present(const Frame& frame) {
     const std::optional<CellPosition> pointer = drawn_pointer(frame.pointer, video.size());
     pickwell_page_present(reinterpret_cast<const std::uint8_t*>(video.cells().data()),
                           video.width(), video.height(), video.cursor_col(), video.cursor_row(),
-                          shape.start, shape.end,
-                          pointer ? pointer->col : -1, pointer ? pointer->row : -1,
+                          shape.start, shape.end, pointer ? pointer->col : -1,
+                          pointer ? pointer->row : -1,
                           pointer ? pointer_look(video.at(pointer->col, pointer->row)).attr : 0);
 }
 

@@ -12,7 +12,7 @@ namespace pickwell {
 /// The reasons for a pickwell::MenuError.
 enum class MenuProblem {
     no_items,  ///< the menu has no item, or only dividers
-    /// the menu and its shadow would not fit on the 80x25 screen, or its corner is no cell of it
+    /// the menu and its shadow would not fit on the screen, or its corner is no cell of it
     off_screen,
     bad_margin,  ///< the margin is not 0, 1 or 2 columns
     /// the background or bar colour of a menu, or the background given to pickwell::draw_text

@@ -1,4 +1,4 @@
-// The text-mode menu: lays a menu out on the 80x25 colour text screen, draws it over whatever
+// The text-mode menu: lays a menu out on the colour text screen, draws it over whatever
 // is there (frame, shadow, items, hotkey letters, dividers, the highlight bar), lets the user
 // choose an item with keys or the mouse, and takes it away again leaving the screen as it was.
 #pragma once

@@ -120,9 +120,13 @@ void move_onto_screen(txmenu& m) {
 void check_fits(const txmenu& m, const std::string& name) {
     if (geometry::saved_area_fits(m)) return;
     const geometry::Rect saved = geometry::saved_area(m);
+    text_info screen{};
+    gettextinfo(&screen);
     throw MenuError(MenuProblem::off_screen,
                     name + " at column " + std::to_string(m.left) + ", row " +
-                        std::to_string(m.top) + " would leave the 80x25 screen: with its " +
+                        std::to_string(m.top) + " would leave the " +
+                        std::to_string(screen.screenwidth) + "x" +
+                        std::to_string(screen.screenheight) + " screen: with its " +
                         "shadow it needs columns " + span(saved.left, saved.right) + " and rows " +
                         span(saved.top, saved.bottom));
 }

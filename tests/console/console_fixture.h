@@ -28,8 +28,9 @@ using pickwell::console::InputEvent;
 using pickwell::console::KeyEvent;
 using pickwell::console::MouseEvent;
 
-using Snapshot = std::array<pickwell::console::Cell,
-                            pickwell::console::kDefaultScreenSize.cols * pickwell::console::kDefaultScreenSize.rows>;
+using Snapshot =
+    std::array<pickwell::console::Cell, pickwell::console::kDefaultScreenSize.cols *
+                                            pickwell::console::kDefaultScreenSize.rows>;
 
 inline Snapshot snapshot() {
     Snapshot cells{};
@@ -39,7 +40,8 @@ inline Snapshot snapshot() {
 }
 
 inline std::size_t cell_index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
+    return static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col -
+                                    1);
 }
 inline pickwell::console::Cell& cell_of(Snapshot& cells, int col, int row) {
     return cells[cell_index(col, row)];
@@ -107,8 +109,8 @@ class ConsoleTest : public ::testing::Test {
                 cells.push_back(pattern_attr(col, row));
             }
         }
-        puttext(1, 1, pickwell::console::kDefaultScreenSize.cols, pickwell::console::kDefaultScreenSize.rows,
-                cells.data());
+        puttext(1, 1, pickwell::console::kDefaultScreenSize.cols,
+                pickwell::console::kDefaultScreenSize.rows, cells.data());
     }
 
     // Queries of the keyboard and the mouse each take one event; a test that queries more often

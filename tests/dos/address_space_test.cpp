@@ -53,8 +53,9 @@ TEST_P(UnmappedTest, MemoryOutsideTheAddressSpaceHasNoPointerAndReadsAsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnmappedTest,
-                         ::testing::Values(UnmappedCase{0x0050, 0},      // just above the BDA
-                                           UnmappedCase{0xB800, 0x8000}, // past the 32 KB of text memory
+                         ::testing::Values(UnmappedCase{0x0050, 0},  // just above the BDA
+                                           UnmappedCase{0xB800,
+                                                        0x8000},  // past the 32 KB of text memory
                                            UnmappedCase{0xA000, 0},      // graphics memory
                                            UnmappedCase{0x0FFF, 0x1FF},  // program memory below
                                            UnmappedCase{0x9000, 0}));    // a segment not given

@@ -104,12 +104,12 @@ void bios_font_8x8() {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, TextModeTest,
-    ::testing::Values(ModeCase{"textmode_C4350", &textmode_c4350, {80, 50}, pickwell::C4350, 0x2000},
-                      ModeCase{"textmode_C40", &textmode_c40, {40, 25}, pickwell::C40, 0x0800},
-                      ModeCase{"textmode_BW40", &textmode_bw40, {40, 25}, pickwell::BW40, 0x0800},
-                      ModeCase{"int10_mode_1", &bios_mode_1, {40, 25}, pickwell::C40, 0x0800},
-                      ModeCase{"int10_font_8x8", &bios_font_8x8, {80, 50}, pickwell::C4350,
-                               0x2000}),
+    ::testing::Values(
+        ModeCase{"textmode_C4350", &textmode_c4350, {80, 50}, pickwell::C4350, 0x2000},
+        ModeCase{"textmode_C40", &textmode_c40, {40, 25}, pickwell::C40, 0x0800},
+        ModeCase{"textmode_BW40", &textmode_bw40, {40, 25}, pickwell::BW40, 0x0800},
+        ModeCase{"int10_mode_1", &bios_mode_1, {40, 25}, pickwell::C40, 0x0800},
+        ModeCase{"int10_font_8x8", &bios_font_8x8, {80, 50}, pickwell::C4350, 0x2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DosTest, TheEgasScanLinesGive43RowsWithThe8x8Font) {
@@ -201,13 +201,15 @@ TEST_F(DosTest, TheMouseIsCentredAndBoundOnTheScreenOfTheMode) {
 }
 
 TEST(HeadlessHostModes, TheMachineStartsInTheHostsMode) {
-    pickwell::console::install(std::make_unique<pickwell::console::HeadlessHost>(true, pickwell::C4350));
+    pickwell::console::install(
+        std::make_unique<pickwell::console::HeadlessHost>(true, pickwell::C4350));
     EXPECT_EQ(pickwell::console::screen().size(), (ScreenSize{80, 50}));
     text_info info{};
     pickwell::gettextinfo(&info);
     EXPECT_EQ(info.winbottom, 50);
     EXPECT_EQ(info.currmode, pickwell::C4350);
-    pickwell::console::install(std::make_unique<pickwell::console::HeadlessHost>(true, pickwell::C40));
+    pickwell::console::install(
+        std::make_unique<pickwell::console::HeadlessHost>(true, pickwell::C40));
     EXPECT_EQ(pickwell::console::screen().size(), (ScreenSize{40, 25}));
     pickwell::console::install(std::make_unique<pickwell::console::HeadlessHost>());
     EXPECT_EQ(pickwell::console::screen().size(), (ScreenSize{80, 25}));

@@ -84,9 +84,9 @@ inline std::string first_difference(const Snapshot& now, const Snapshot& before,
         const auto cell = [](const pickwell::console::Cell& c) {
             return std::to_string(c.ch) + "/" + std::to_string(c.attr);
         };
-        return "column " + std::to_string(i % pickwell::console::kDefaultScreenSize.cols + 1) + ", row " +
-               std::to_string(i / pickwell::console::kDefaultScreenSize.cols + 1) + ": " + cell(now[i]) +
-               " was " + cell(before[i]);
+        return "column " + std::to_string(i % pickwell::console::kDefaultScreenSize.cols + 1) +
+               ", row " + std::to_string(i / pickwell::console::kDefaultScreenSize.cols + 1) +
+               ": " + cell(now[i]) + " was " + cell(before[i]);
     }
     return "";
 }

@@ -128,8 +128,8 @@ class FulltourRun : public hardening::RandomRun {
                 if (bar.contains(col, row) || sample.contains(col, row) ||
                     first_sample_.contains(col, row) || kCaptions.contains(col, row))
                     continue;
-                const auto i =
-                    static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
+                const auto i = static_cast<std::size_t>(
+                    (row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
                 if (cells[i] != reference_[i]) {
                     fail("with all pull-downs closed, the cell at column " + std::to_string(col) +
                          ", row " + std::to_string(row) + " is not as the main screen drew it");

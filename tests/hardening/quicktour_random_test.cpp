@@ -27,7 +27,8 @@ constexpr int kIntroBottom = 20;  // the introduction's window ends on the messa
 constexpr int kExitItem = 3;
 constexpr int kBarBack = 2;  // green, the highlight bar's default
 // Message and prompt rows from the column where they are cleared.
-constexpr Area kMessages{kPromptColumn, kMessageRow, pickwell::console::kDefaultScreenSize.cols, kPromptRow};
+constexpr Area kMessages{kPromptColumn, kMessageRow, pickwell::console::kDefaultScreenSize.cols,
+                         kPromptRow};
 
 txmenu& sample() {
     return quicktour::samplemenu;
@@ -50,7 +51,8 @@ bool introduction_shown() {
 }
 
 std::size_t index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1);
+    return static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col -
+                                    1);
 }
 
 class QuicktourRun : public hardening::RandomRun {
@@ -88,8 +90,8 @@ class QuicktourRun : public hardening::RandomRun {
     // While the menu is open both rows are blank; after a choice the prompt is on the lower one
     // and the upper one holds the choice's message or, after Esc, nothing.
     void check_messages(Cells now, bool open) {
-        constexpr auto kWidth =
-            static_cast<std::size_t>(pickwell::console::kDefaultScreenSize.cols - kPromptColumn + 1);
+        constexpr auto kWidth = static_cast<std::size_t>(
+            pickwell::console::kDefaultScreenSize.cols - kPromptColumn + 1);
         const auto line = [&](std::string_view text, int at) {
             std::string padded(static_cast<std::size_t>(at - kPromptColumn), ' ');
             padded += text;

@@ -82,9 +82,9 @@ Action RandomInput::click(const std::optional<Area>& target) {
     const int button = chance(85) ? 0 : 1;
     std::vector<InputEvent> events;
     if (chance(20))
-        events.push_back(
-            pickwell::console::clicks::move_to(uniform(1, pickwell::console::kDefaultScreenSize.cols),
-                                               uniform(1, pickwell::console::kDefaultScreenSize.rows)));
+        events.push_back(pickwell::console::clicks::move_to(
+            uniform(1, pickwell::console::kDefaultScreenSize.cols),
+            uniform(1, pickwell::console::kDefaultScreenSize.rows)));
     const auto press = pickwell::console::clicks::at(col, row, button);
     events.insert(events.end(), press.begin(), press.end());
     return {events, std::string(button == 0 ? "left" : "right") + " click at " +

@@ -59,7 +59,8 @@ void fill_screen_with_pattern() {
             cells.push_back(static_cast<unsigned char>(col * 7 + row * 13 + 1));
         }
     }
-    puttext(1, 1, pickwell::console::kDefaultScreenSize.cols, pickwell::console::kDefaultScreenSize.rows, cells.data());
+    puttext(1, 1, pickwell::console::kDefaultScreenSize.cols,
+            pickwell::console::kDefaultScreenSize.rows, cells.data());
 }
 
 void set_caller_state() {

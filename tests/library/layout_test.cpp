@@ -99,8 +99,8 @@ class Drawing : public MenuTest {
         before_ = screen();
     }
     const pickwell::console::Cell& original(int col, int row) const {
-        return before_[static_cast<std::size_t>((row - 1) * pickwell::console::kDefaultScreenSize.cols + col -
-                                                1)];
+        return before_[static_cast<std::size_t>(
+            (row - 1) * pickwell::console::kDefaultScreenSize.cols + col - 1)];
     }
     void expect_original(int col, int row) const {
         EXPECT_EQ(testing_support::cell_at(col, row), original(col, row))

@@ -20,7 +20,8 @@ inline std::uint8_t char_at(int col, int row) {
 }
 
 // The characters of row `row` from column `from` to column `to`, inclusive.
-inline std::string text_at(int row, int from = 1, int to = pickwell::console::kDefaultScreenSize.cols) {
+inline std::string text_at(int row, int from = 1,
+                           int to = pickwell::console::kDefaultScreenSize.cols) {
     std::string text;
     for (int col = from; col <= to; ++col)
         text += static_cast<char>(char_at(col, row));

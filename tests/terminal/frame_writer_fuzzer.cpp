@@ -210,8 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool xterm_cursor = (options & 2) == 0;
     const bool background_colour_erase = (options & 4) == 0;
     const std::optional<TerminalSize> terminal =
-        (options & 8) == 0 ? std::optional(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows})
-                           : std::nullopt;
+        (options & 8) == 0
+            ? std::optional(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows})
+            : std::nullopt;
     FrameWriter writer({.utf8 = utf8,
                         .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes,
                         .background_colour_erase = background_colour_erase});
@@ -250,8 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 2: {  // part of a row copied elsewhere, as movetext and scrolling do
                 const int src = in.row(), from = in.col(), to = in.col();
                 const int dst = in.row(), dst_col = in.col();
-                const int last =
-                    std::min(std::max(from, to), std::min(from, to) + kDefaultScreenSize.cols - 1 - dst_col);
+                const int last = std::min(
+                    std::max(from, to), std::min(from, to) + kDefaultScreenSize.cols - 1 - dst_col);
                 video.copy_row(src, std::min(from, to), last, dst, dst_col);
                 break;
             }

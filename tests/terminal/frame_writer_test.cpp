@@ -58,7 +58,9 @@ testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
 
 class FrameWriterTest : public testing::Test {
   protected:
-    FrameWriterTest() { writer.forget(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows}); }
+    FrameWriterTest() {
+        writer.forget(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows});
+    }
 
     std::string show(const ScreenImage& image) {
         std::string bytes = writer.update(image);
@@ -349,7 +351,8 @@ TEST_P(RandomFrames, TerminalShowsEveryFrame) {
         ASSERT_TRUE(shows(vt, image)) << "frame " << frame;
         // Beyond the screen's cells the terminal keeps its own colours.
         for (int row = 1; row <= size.row; ++row) {
-            for (int col = row > kDefaultScreenSize.rows ? 1 : kDefaultScreenSize.cols + 1; col <= size.col; ++col)
+            for (int col = row > kDefaultScreenSize.rows ? 1 : kDefaultScreenSize.cols + 1;
+                 col <= size.col; ++col)
                 ASSERT_EQ(vt.cell(col, row).bg, testing_support::kDefaultColor)
                     << col << "," << row;
         }

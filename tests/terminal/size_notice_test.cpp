@@ -14,17 +14,16 @@ struct SizeCase {
 
 TEST(SizeNotice, ViewsDownToTheFloorAndTheNoticeBelowIt) {
     const SizeCase cases[] = {
-        {{80, 25}, {80, 25}, true, true},  {{200, 60}, {80, 50}, true, true},
-        {{80, 24}, {80, 25}, false, true}, {{80, 25}, {80, 50}, false, true},
-        {{60, 16}, {80, 25}, false, true}, {{59, 25}, {80, 25}, false, false},
+        {{80, 25}, {80, 25}, true, true},   {{200, 60}, {80, 50}, true, true},
+        {{80, 24}, {80, 25}, false, true},  {{80, 25}, {80, 50}, false, true},
+        {{60, 16}, {80, 25}, false, true},  {{59, 25}, {80, 25}, false, false},
         {{80, 15}, {80, 25}, false, false}, {{40, 25}, {40, 25}, true, true},
-        {{40, 16}, {40, 25}, false, true}, {{39, 25}, {40, 25}, false, false},
+        {{40, 16}, {40, 25}, false, true},  {{39, 25}, {40, 25}, false, false},
         {{40, 25}, {80, 25}, false, false}, {{20, 5}, {80, 25}, false, false},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.terminal.cols) + "x" + std::to_string(c.terminal.rows) +
-                     " for " + std::to_string(c.screen.cols) + "x" +
-                     std::to_string(c.screen.rows));
+                     " for " + std::to_string(c.screen.cols) + "x" + std::to_string(c.screen.rows));
         EXPECT_EQ(holds_screen(c.terminal, c.screen), c.holds);
         EXPECT_EQ(shows_screen(c.terminal, c.screen), c.shows);
     }

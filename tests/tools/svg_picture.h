@@ -35,7 +35,9 @@ class Picture {
     static std::size_t index(int col, int row) {
         return static_cast<std::size_t>(row * pickwell::console::kDefaultScreenSize.cols + col);
     }
-    std::array<Shown, pickwell::console::kDefaultScreenSize.cols * pickwell::console::kDefaultScreenSize.rows> cells_;
+    std::array<Shown, pickwell::console::kDefaultScreenSize.cols *
+                          pickwell::console::kDefaultScreenSize.rows>
+        cells_;
 };
 
 }  // namespace tools_testing

@@ -21,11 +21,11 @@
 #include <pickwell/install_host.h>
 #include <pickwell/scan_codes.h>
 
-#include "text/cp437.h"
 #include "console/machine.h"
-#include "text/utf8.h"
 #include "fulltour/fulltour.h"
 #include "quicktour/quicktour.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ void print_screen() {
     std::string out = "screen\n";
     for (int row = 0; row < console::kDefaultScreenSize.rows; ++row) {
         for (int col = 0; col < console::kDefaultScreenSize.cols; ++col)
-            out += pickwell::text::utf8_encode(pickwell::text::cp437_to_unicode(video.at(col, row).ch));
+            out += pickwell::text::utf8_encode(
+                pickwell::text::cp437_to_unicode(video.at(col, row).ch));
         out += '\n';
     }
     for (int row = 0; row < console::kDefaultScreenSize.rows; ++row) {
