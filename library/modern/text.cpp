@@ -61,8 +61,7 @@ std::size_t screen_width(std::string_view text) {
 std::string from_screen_text(std::string_view cells) {
     std::string text;
     for (const char cell : cells)
-        text += pickwell::text::utf8_encode(
-            pickwell::text::cp437_to_unicode(static_cast<std::uint8_t>(cell)));
+        text += pickwell::text::utf8_encode(pickwell::text::cp437_to_unicode(static_cast<std::uint8_t>(cell)));
     return text;
 }
 
