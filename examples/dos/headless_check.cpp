@@ -33,6 +33,7 @@ int quiz_main(void);
 int notes_main(void);
 int ticker_main(void);
 int tune_main(void);
+int ledger_main(void);
 }
 
 namespace {
@@ -266,6 +267,28 @@ void check_tune(WatchingHost& host) {
     expect_text(1, 1, "6 notes played.");
 }
 
+void check_ledger(WatchingHost& host) {
+    host.checkpoint([] {
+        expect(pickwell::console::screen().size() == pickwell::console::ScreenSize{80, 50},
+               "the screen is 80x50");
+        expect_text(1, 1, " LEDGER on a screen of 80 columns and 50 rows");
+        expect_text(1, 49, "  48  entry 48");
+        expect(cell(1, 50).attr == 0x30, "the key line is black on cyan");
+        expect(pickwell::console::screen().cursor_row() == 1, "the cursor on the first line");
+    });
+    for (int i = 0; i < 47; ++i)
+        host.push(keys::down());
+    host.push(keys::text("x"));
+    host.checkpoint([] {
+        expect(cell(40, 49).ch == 'x', "the last line marked");
+        expect(pickwell::console::screen().cursor_row() == 48, "the cursor stays on it");
+    });
+    host.push(keys::up()).push(keys::esc());
+    ledger_main();
+    expect(pickwell::console::screen().size() == pickwell::console::kDefaultScreenSize,
+           "back to 80x25");
+}
+
 struct Example {
     const char* name;
     void (*check)(WatchingHost&);
@@ -277,7 +300,7 @@ constexpr Example kExamples[] = {
     {"typist", check_typist},     {"bounce", check_bounce},     {"report", check_report},
     {"biosdemo", check_biosdemo}, {"primes", check_primes},     {"goodbye", check_goodbye},
     {"quiz", check_quiz, true},   {"notes", check_notes, true}, {"ticker", check_ticker},
-    {"tune", check_tune},
+    {"tune", check_tune},         {"ledger", check_ledger},
 };
 
 bool passes(const Example& example) {

@@ -200,4 +200,64 @@ TEST(DosProgramsInATerminal, QuizReadsItsAnswersWithScanfBesideItsBox) {
     testing_support::expect_restored_terminal(session, kPatience);
 }
 
+std::string downs(int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i)
+        keys += "\x1b[B";
+    return keys;
+}
+
+// LEDGER switches to 80x50. An 80x50 terminal shows all of it; an 80x25 one the part that holds
+// the cursor, which follows it down.
+TEST(DosProgramsInATerminal, LedgerIn80x50IsWholeOnAnEightyByFiftyTerminal) {
+    PtySession session({DOS_LEDGER_BINARY}, testing_support::terminal_of(80, 50));
+    ASSERT_TRUE(session.wait_for_text("LEDGER on a screen of 80 columns and 50 rows", kPatience))
+        << session.screen().text();
+    ASSERT_TRUE(session.wait_for_text("Esc: end", kPatience)) << session.screen().text();
+    EXPECT_EQ(row_text(session.screen(), 49, 1, 14), "  48  entry 48");
+    EXPECT_EQ(row_text(session.screen(), 50, 1, 14), " Up/Down: line");
+    session.send(downs(47));
+    session.send("z");
+    ASSERT_TRUE(session.wait_until([](const VtScreen& s) { return row_text(s, 49, 40, 1) == "z"; },
+                                   kPatience))
+        << session.screen().text();
+    EXPECT_EQ(session.screen().cursor().row, 49);
+    session.send("\x1b");
+    ASSERT_TRUE(session.wait_for_text("1 of 48 lines marked.", kPatience))
+        << session.screen().text();
+    testing_support::expect_restored_terminal(session, kPatience);
+}
+
+TEST(DosProgramsInATerminal, LedgerIn80x50FollowsTheCursorOnAnEightyByTwentyFiveTerminal) {
+    PtySession session({DOS_LEDGER_BINARY});
+    ASSERT_TRUE(session.wait_for_text("LEDGER on a screen of 80 columns and 50 rows", kPatience))
+        << session.screen().text();
+    EXPECT_EQ(row_text(session.screen(), 25, 1, 14), "  24  entry 24");
+    EXPECT_FALSE(session.screen().contains("Esc: end"));
+    session.send(downs(30));
+    // The cursor on the screen's row 32 is on the terminal's last row: rows 8 to 32 in view.
+    ASSERT_TRUE(session.wait_until(
+        [](const VtScreen& s) { return row_text(s, 25, 1, 14) == "  31  entry 31"; }, kPatience))
+        << session.screen().text();
+    EXPECT_EQ(row_text(session.screen(), 1, 1, 14), "   7  entry 7 ");
+    EXPECT_EQ(session.screen().cursor().row, 25);
+    EXPECT_EQ(session.screen().cursor().col, 40);
+    session.send("q");
+    ASSERT_TRUE(session.wait_until([](const VtScreen& s) { return row_text(s, 24, 40, 1) == "q"; },
+                                   kPatience))
+        << session.screen().text();
+    // Down to the last line (the screen's row 49), which comes to the terminal's last row; the
+    // key line below it stays out of view.
+    session.send(downs(30));
+    ASSERT_TRUE(session.wait_until(
+        [](const VtScreen& s) { return row_text(s, 25, 1, 14) == "  48  entry 48"; }, kPatience))
+        << session.screen().text();
+    EXPECT_EQ(row_text(session.screen(), 8, 40, 1), "q");  // the screen's row 32
+    EXPECT_FALSE(session.screen().contains("Esc: end"));
+    session.send("\x1b");
+    ASSERT_TRUE(session.wait_for_text("1 of 48 lines marked.", kPatience))
+        << session.screen().text();
+    testing_support::expect_restored_terminal(session, kPatience);
+}
+
 }  // namespace

@@ -195,4 +195,64 @@ TEST_F(FulltourKittyTerminal, F10ActivatesTheBarAndRightEnterOpenExit) {
     expect_restored_terminal();
 }
 
+// An 80x24 terminal, one row short of the screen: the part of the screen in view, which the
+// mouse pushes down when it reaches the bottom row; clicks land through the view.
+class FulltourOn80x24 : public FulltourTerminal {
+  protected:
+    FulltourOn80x24() : FulltourTerminal(testing_support::terminal_of(80, 24)) {}
+};
+
+TEST_F(FulltourOn80x24, OpeningBoxBarPullDownsAndAHelpScreenAreThere) {
+    wait_for(kBottomLine);
+    EXPECT_FALSE(screen().contains("enlarge")) << screen().text();
+    EXPECT_EQ(text_at(20, 27, int(kBottomLine.size())), kBottomLine);
+    type(" ");
+    wait_for(kCaption);
+    EXPECT_EQ(text_at(1, 1, 22), " Options  Exit  Help  ");
+    type(kF10);
+    wait_until([](const VtScreen& s) { return bar_highlight_on(s, 3); }, "no highlight on Options");
+    type("o");
+    wait_for("Colors");
+    type("c");
+    wait_for("Highlight bar");
+    type("t");  // the list of colours reaches row 23, its shadow row 24
+    wait_for(" White ");
+    EXPECT_EQ(text_at(21, 35, 8), " Yellow ");
+    type("\x1b\x1b\x1b");
+    wait_until([](const VtScreen& s) { return !s.contains("Outerwidth"); }, "Options stayed open");
+    click(17, 1);
+    wait_for("About Pickwell");
+    click(19, 3);
+    wait_for(" About Pickwell ");
+    wait_for(kBottomLine);
+    EXPECT_EQ(text_at(16, 24, int(kBottomLine.size())), kBottomLine);
+    type("x");
+    wait_for(kCaption);
+    exit_to_dos();
+    expect_restored_terminal();
+}
+
+TEST_F(FulltourOn80x24, AClickThroughTheMovedViewChoosesTheItemUnderIt) {
+    start();
+    click(4, 1);
+    wait_for("Border style");
+    // The pointer on the last row pushes the view down a row: the screen's row 4, Border
+    // style, is on the terminal's row 3.
+    type("\x1b[<35;60;24M");
+    wait_until([this](const VtScreen&) { return text_at(3, 3, 13) == " Border style"; },
+               "the view did not move down");
+    click(5, 3);
+    wait_for("DOUBLE_LINE");
+    EXPECT_EQ(text_at(6, 18, 13), " DOUBLE_LINE ");  // the screen's row 7
+    click(20, 6);
+    // The sample menu's frame (the screen's row 13) in double lines.
+    wait_until([this](const VtScreen&) { return text_at(12, 42, 1) == "╔"; },
+               "no double frame on the sample menu");
+    type("\x1b[<35;60;1M");  // back up to the bar
+    wait_until([this](const VtScreen&) { return text_at(1, 1, 8) == " Options"; },
+               "the view did not move back up");
+    exit_to_dos();
+    expect_restored_terminal();
+}
+
 }  // namespace

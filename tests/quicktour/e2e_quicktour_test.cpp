@@ -38,7 +38,8 @@ struct Colours {
 // terminal has reported the mouse, since the pointer inverts the colours of its cell.
 class QuicktourTerminal : public testing::Test {
   protected:
-    QuicktourTerminal() : session_({QUICKTOUR_BINARY}) {}
+    explicit QuicktourTerminal(testing_support::PtyOptions options = {})
+        : session_({QUICKTOUR_BINARY}, options) {}
 
     const VtScreen& screen() const { return session_.screen(); }
 
@@ -301,6 +302,65 @@ TEST_F(QuicktourTerminal, ExitByClickEndsWithStatus0AndLeavesTheTerminalAsItWas)
     click(33, 14);
     expect_restored_terminal();
     EXPECT_FALSE(screen().contains("Pickwell")) << screen().text();
+}
+
+// An 80x24 terminal, one row short of the screen: it shows the part of the screen in view, which
+// the mouse pushes down when it reaches the bottom row; clicks land through the view.
+class QuicktourOn80x24 : public QuicktourTerminal {
+  protected:
+    QuicktourOn80x24() : QuicktourTerminal(testing_support::terminal_of(80, 24)) {}
+};
+
+TEST_F(QuicktourOn80x24, TheMenuIsUsableByKeysAndByAClickThroughTheView) {
+    start();
+    EXPECT_FALSE(screen().contains("enlarge")) << screen().text();
+    expect_bar_on(0);
+    type("2");
+    wait_for(qs::kOptionTwo);
+    EXPECT_EQ(
+        screen().row_utf8(qs::kMessageRow).substr(qs::kMessageColumn - 1, qs::kOptionTwo.size()),
+        qs::kOptionTwo);
+    type(" ");
+    wait_for_menu();
+    // The pointer on the terminal's last row pushes the view down a row: the terminal shows
+    // the screen's rows 2 to 25, and row 13's Option 3 is on its row 12.
+    move(35, 50, 24);
+    ASSERT_TRUE(session_.wait_until(
+        [](const VtScreen& s) { return s.cell(qs::kFrameLeft, qs::kMenuTop - 1).ch == U'┌'; },
+        kPatience))
+        << screen().text();
+    click(35, 12);
+    ASSERT_TRUE(session_.wait_until(
+        [](const VtScreen& s) {
+            return s.row_utf8(qs::kMessageRow - 1).find(qs::kOptionThree) != std::string::npos;
+        },
+        kPatience))
+        << screen().text();
+    type(" ");
+    ASSERT_TRUE(session_.wait_until(
+        [](const VtScreen& s) { return s.cell(qs::kFrameLeft, qs::kMenuTop - 1).ch == U'┌'; },
+        kPatience))
+        << screen().text();
+    exit_and_expect_restored_terminal();
+}
+
+// Below the floor of a view (60x16) the notice takes the first row, in a wording that fits it,
+// and the keys typed meanwhile are kept until the terminal is large enough.
+TEST(QuicktourOnANarrowTerminal, ShowsTheNoticeOnTheFirstRowAndKeepsTheKeys) {
+    PtySession session({QUICKTOUR_BINARY}, testing_support::terminal_of(40, 25));
+    ASSERT_TRUE(session.wait_for_text("Enlarge to 60x16; Ctrl-C quits.", kPatience))
+        << session.screen().text();
+    EXPECT_EQ(session.screen().row_utf8(1), "Enlarge to 60x16; Ctrl-C quits.         ");
+    for (int row = 2; row <= 25; ++row)
+        EXPECT_EQ(session.screen().row_utf8(row), std::string(40, ' ')) << "row " << row;
+    session.send(" ");
+    session.resize(80, 24);
+    ASSERT_TRUE(session.wait_until(
+        [](const VtScreen& s) { return s.cell(qs::kFrameLeft, qs::kMenuTop).ch == U'┌'; },
+        kPatience))
+        << session.screen().text();
+    session.send("E");
+    testing_support::expect_restored_terminal(session, kPatience);
 }
 
 }  // namespace

@@ -9,6 +9,14 @@
 
 namespace testing_support {
 
+// A terminal of `cols` columns and `rows` rows, otherwise as PtyOptions has it.
+inline PtyOptions terminal_of(int cols, int rows) {
+    PtyOptions options;
+    options.cols = cols;
+    options.rows = rows;
+    return options;
+}
+
 // A left press and release at a 1-based cell, as SGR mouse reports.
 inline void click(PtySession& session, int col, int row) {
     const std::string at = std::to_string(col) + ";" + std::to_string(row);
