@@ -35,14 +35,15 @@ void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImag
     const bool pointer_moved = full.pointer != pointer_;
     cursor_ = cursor;
     pointer_ = full.pointer;
-    // What moved last is brought into view last.
+    // What moved last is brought into view last. The pointer pushes the view only from inside
+    // it: the view moves to show the pointer, never past it.
     if (cursor_moved && !pointer_moved) {
         if (pointer_) bring_into_view(*pointer_);
         if (cursor_) bring_into_view(*cursor_);
     } else {
         if (cursor_) bring_into_view(*cursor_);
+        if (pointer_ && pointer_moved && inside(*pointer_, origin_, size_)) push_at_edge(*pointer_);
         if (pointer_) bring_into_view(*pointer_);
-        if (pointer_ && pointer_moved) push_at_edge(*pointer_);
     }
 
     if (shown.size != size_) shown.resize(size_);
