@@ -30,8 +30,8 @@ int ansi_colour(int bios) {
 // which cannot be seen), and the cursor.
 testing::AssertionResult shows(const VtScreen& vt, const ScreenImage& image) {
     const GlyphTable glyphs(true);
-    for (int row = 0; row < kDefaultScreenSize.rows; ++row) {
-        for (int col = 0; col < kDefaultScreenSize.cols; ++col) {
+    for (int row = 0; row < image.height(); ++row) {
+        for (int col = 0; col < image.width(); ++col) {
             const Cell& cell = image.at(col, row);
             const testing_support::VtCell seen = vt.cell(col + 1, row + 1);
             const bool foreground_seen = !glyphs.blank(cell.ch);
@@ -102,6 +102,38 @@ TEST_F(FrameWriterTest, ForgetRedrawsEverything) {
           std::optional(TerminalSize{120, 40}), std::optional<TerminalSize>()}) {
         writer.forget(size);
         show(image);
+        EXPECT_TRUE(shows(vt, image));
+    }
+}
+
+// Screens of every text mode's size, and a change of size between frames, which draws the new
+// screen whole: nothing of the old one may stay.
+TEST(FrameWriterSizes, EveryModesScreenIsDrawnWholeAndASizeChangeRedrawsIt) {
+    const ScreenSize sizes[] = {{80, 50}, {40, 25}, {80, 43}, {80, 25}, {80, 50}};
+    FrameWriter writer({.utf8 = true});
+    VtScreen vt(80, 50);
+    writer.forget(TerminalSize{80, 50});
+    for (const ScreenSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.cols) + "x" + std::to_string(size.rows));
+        ScreenImage image;
+        image.resize(size);
+        std::fill(image.cells.begin(), image.cells.end(), Cell{' ', 0x17});
+        image.at(size.cols - 1, size.rows - 1) = {'Z', 0x4E};
+        image.at(0, size.rows / 2) = {static_cast<std::uint8_t>('A' + size.rows % 26), 0x1F};
+        image.cursor = {size.cols / 2, size.rows - 1};
+        vt.feed(writer.update(image));
+        EXPECT_TRUE(shows(vt, image));
+        // The terminal beyond a smaller screen: blank in the default colours.
+        if (size.rows < 50) {
+            EXPECT_EQ(vt.cell(1, size.rows + 1).ch, U' ');
+        }
+        if (size.cols < 80) {
+            EXPECT_EQ(vt.cell(size.cols + 1, size.rows).ch, U' ');
+        }
+        image.at(1, 1) = {'x', 0x1E};
+        const std::string change = writer.update(image);
+        EXPECT_LT(change.size(), 32u) << "a change of one cell, not a redraw";
+        vt.feed(change);
         EXPECT_TRUE(shows(vt, image));
     }
 }
