@@ -28,13 +28,13 @@ double ms_since(Clock::time_point start) {
 }  // namespace
 
 FloodMeasure run_flood(const std::string& program, std::size_t megabytes) {
+    // Below the floor of a view, where the program shows the size notice and holds the keys.
     testing_support::PtyOptions options;
+    options.cols = 40;
     options.rows = 24;
     testing_support::PtySession session({program}, options);
-    if (!session.wait_for_text("Please enlarge the terminal", kPatience) ||
-        !session.wait_quiet(kQuiet, kPatience)) {
-        throw std::runtime_error(program + " does not show the size notice at 80x24");
-    }
+    if (!session.wait_for_text("Enlarge to", kPatience) || !session.wait_quiet(kQuiet, kPatience))
+        throw std::runtime_error(program + " does not show the size notice at 40x24");
     FloodMeasure measure;
     measure.resident_before = peak_resident_bytes(session.pid()).value_or(0);
     const std::string chunk(kChunk, 'q');
@@ -55,7 +55,7 @@ FloodMeasure run_flood(const std::string& program, std::size_t megabytes) {
 
 void print_flood(std::ostream& out, const std::string& name, const FloodMeasure& measure) {
     out << std::fixed << std::setprecision(1) << "\n"
-        << name << " under a flood at 80x24: " << mib(measure.bytes_typed) << " MiB typed in "
+        << name << " under a flood at 40x24: " << mib(measure.bytes_typed) << " MiB typed in "
         << measure.typing_seconds << " s; peak resident " << mib(measure.resident_before)
         << " MiB before, " << mib(measure.resident_after) << " MiB after; " << std::setprecision(0)
         << measure.replay_ms << " ms to take the held keys once enlarged\n";

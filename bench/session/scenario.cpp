@@ -88,6 +88,15 @@ Scenario quicktour(const std::string& bin_dir, milliseconds idle_time) {
                         idle_time);
 }
 
+// quicktour after textmode(C4350), on an 80x50 terminal.
+Scenario quicktour_80x50(const std::string& path, milliseconds idle_time) {
+    Scenario s =
+        list_session("qt-80x50", {path}, Scenario::Role::ours, "(Press any key to continue)",
+                     {key("open menu", " ", "Option 1")}, "E", idle_time);
+    s.rows = 50;
+    return s;
+}
+
 Scenario fulltour(const std::string& bin_dir, milliseconds idle_time) {
     constexpr std::string_view kCaption = "This menu is a sample.";
     Scenario s{.name = "fulltour",
@@ -151,6 +160,8 @@ std::optional<std::string> find_in_path(const std::string& program) {
 
 std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle_time) {
     std::vector<Scenario> scenarios = {quicktour(bin_dir, idle_time), fulltour(bin_dir, idle_time)};
+    if (const std::string tall = bin_dir + "/quicktour_80x50"; access(tall.c_str(), X_OK) == 0)
+        scenarios.push_back(quicktour_80x50(tall, idle_time));
     for (const char* name : {"dialog", "whiptail"}) {
         const auto path = find_in_path(name);
         if (path) scenarios.push_back(peer(name, *path, idle_time));

@@ -40,9 +40,13 @@ struct Scenario {
     std::vector<std::string> argv;  // argv[0] is a path
     Role role = Role::ours;
     std::vector<Step> steps;
+    // The terminal's size, as large as the program's screen.
+    int cols = 80;
+    int rows = 25;
 };
 
-// Ours (quicktour, fulltour from `bin_dir`); for comparison dialog and whiptail with the same
+// Ours (quicktour, fulltour from `bin_dir`, and quicktour on the 80x50 screen where `bin_dir` has
+// it); for comparison dialog and whiptail with the same
 // four-item menu as quicktour (left out when not installed); and the floor, key_echo.
 std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle);
 

@@ -32,8 +32,10 @@ std::string as_sent(std::string input, const testing_support::VtModes& modes) {
     return input;
 }
 
-testing_support::PtyOptions pty_options(const RunOptions& options) {
+testing_support::PtyOptions pty_options(const Scenario& scenario, const RunOptions& options) {
     testing_support::PtyOptions pty;
+    pty.cols = scenario.cols;
+    pty.rows = scenario.rows;
     pty.answer_queries = options.terminal_answers;
     return pty;
 }
@@ -50,7 +52,7 @@ class ScenarioRun {
         : scenario_(scenario),
           options_(options),
           started_(Clock::now()),
-          session_(scenario.argv, pty_options(options)) {}
+          session_(scenario.argv, pty_options(scenario, options)) {}
 
     RunMeasure run(std::size_t steps) {
         for (const Step& step : std::span(scenario_.steps).first(steps))
