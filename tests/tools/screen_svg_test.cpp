@@ -43,6 +43,21 @@ TEST(ScreenSvg, IsAnImageOfTheWholeScreen) {
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
+// The picture takes the size of the text mode's screen, and shows its last cells.
+TEST(ScreenSvg, TakesTheScreensSize) {
+    const std::pair<pickwell::console::ScreenSize, std::string> cases[] = {
+        {{80, 50}, "width=\"800\" height=\"1000\""}, {{40, 25}, "width=\"400\" height=\"500\""}};
+    for (const auto& [size, dimensions] : cases) {
+        pickwell::console::VideoMemory video;
+        video.set_size(size);
+        video.set(size.cols - 1, size.rows - 1, Cell{'Z', 0x1E});
+        const std::string svg = tools::screen_svg(video, pickwell::console::CellPosition{0, 0});
+        EXPECT_NE(svg.find(dimensions), std::string::npos) << svg.substr(0, 200);
+        const std::string last_x = std::to_string((size.cols - 1) * tools::kCellWidth);
+        EXPECT_NE(svg.find("<tspan x=\"" + last_x + "\">Z</tspan>"), std::string::npos);
+    }
+}
+
 struct KnownCell {
     int col, row;
     std::uint8_t ch, attr;
