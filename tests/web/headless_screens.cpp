@@ -37,14 +37,14 @@ namespace clicks = console::clicks;
 void print_screen() {
     const console::VideoMemory& video = console::machine().video();
     std::string out = "screen\n";
-    for (int row = 0; row < console::kDefaultScreenSize.rows; ++row) {
-        for (int col = 0; col < console::kDefaultScreenSize.cols; ++col)
+    for (int row = 0; row < video.height(); ++row) {
+        for (int col = 0; col < video.width(); ++col)
             out += pickwell::text::utf8_encode(
                 pickwell::text::cp437_to_unicode(video.at(col, row).ch));
         out += '\n';
     }
-    for (int row = 0; row < console::kDefaultScreenSize.rows; ++row) {
-        for (int col = 0; col < console::kDefaultScreenSize.cols; ++col) {
+    for (int row = 0; row < video.height(); ++row) {
+        for (int col = 0; col < video.width(); ++col) {
             char hex[3];
             std::snprintf(hex, sizeof hex, "%02x", video.at(col, row).attr);
             out += hex;
