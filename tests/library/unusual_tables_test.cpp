@@ -89,6 +89,38 @@ INSTANTIATE_TEST_SUITE_P(Corners, FarOffScreen,
                                            EdgeCase{"bar_far_left_and_up", HORZ, INT_MIN, INT_MIN}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The edges are the screen's in every text mode: a menu whose saved area ends on the last column
+// and row opens, one a column or a row further stays closed.
+struct ModeEdge {
+    const char* label;
+    int mode;
+    int cols, rows;
+};
+
+class EdgesOfTheMode : public MenuTest, public ::testing::WithParamInterface<ModeEdge> {};
+
+TEST_P(EdgesOfTheMode, FollowTheScreensSize) {
+    const ModeEdge& c = GetParam();
+    textmode(c.mode);
+    // edge_items in a vertical menu: 12 columns and 4 rows, its saved area 14 and 5.
+    test_menu inside(c.cols - 13, c.rows - 4, 2, edge_items, VERT, nullptr);
+    inside.open();
+    EXPECT_EQ(inside.opened, TRUE);
+    inside.close();
+    test_menu right(c.cols - 12, 5, 2, edge_items, VERT, nullptr);
+    right.open();
+    EXPECT_EQ(right.opened, FALSE);
+    test_menu below(10, c.rows - 3, 2, edge_items, VERT, nullptr);
+    below.open();
+    EXPECT_EQ(below.opened, FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EdgesOfTheMode,
+                         ::testing::Values(ModeEdge{"C80", C80, 80, 25},
+                                           ModeEdge{"C4350", C4350, 80, 50},
+                                           ModeEdge{"C40", C40, 40, 25}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(UnusualTable, AnOpenMenuKeepsItsSizeUntilItCloses) {
     test_menu m(30, 10, 2, edge_items, VERT, nullptr);
     m.open();
