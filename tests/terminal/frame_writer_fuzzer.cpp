@@ -8,9 +8,11 @@
 // at the screen's edge, not at all without background colour erase).
 //
 // Input: one byte of options (bit 0 UTF-8, bit 1 the Linux console's cursor codes, bit 2 no
-// background colour erase, bit 3 a terminal of unknown size), then operations, each an opcode
-// byte and its operands; bytes that run out read as 0. Reading the emulator back costs far more
-// than writing a frame, so an input shows at most kMaxFrames.
+// background colour erase, bit 3 a terminal of unknown size, bits 4 and 5 the screen: 80x25,
+// 80x50, 40x25 or 80x43), then operations, each an opcode byte and its operands; bytes that run
+// out read as 0. Reading the emulator back costs far more than writing a frame, so an input
+// shows at most kMaxFrames.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -41,8 +43,10 @@ class Input {
     explicit Input(std::span<const std::uint8_t> data) : data_(data) {}
     bool empty() const { return pos_ >= data_.size(); }
     std::uint8_t byte() { return pos_ < data_.size() ? data_[pos_++] : 0; }
-    int col() { return byte() % kDefaultScreenSize.cols; }
-    int row() { return byte() % kDefaultScreenSize.rows; }
+    void set_screen(ScreenSize screen) { screen_ = screen; }
+    ScreenSize screen() const { return screen_; }
+    int col() { return byte() % screen_.cols; }
+    int row() { return byte() % screen_.rows; }
     Cell cell() {
         const std::uint8_t ch = byte();
         return Cell{ch, byte()};
@@ -51,6 +55,7 @@ class Input {
   private:
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
+    ScreenSize screen_ = kDefaultScreenSize;
 };
 
 // Escape sequences are ESC, intermediates 20h-2Fh and a final byte, or CSI, parameters and
@@ -152,8 +157,8 @@ int ansi_colour(int bios) {
 void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
                   std::optional<CellPosition> pointer, bool utf8, bool xterm_cursor) {
     const GlyphTable glyphs(utf8);
-    for (int row = 0; row < kDefaultScreenSize.rows; ++row) {
-        for (int col = 0; col < kDefaultScreenSize.cols; ++col) {
+    for (int row = 0; row < video.height(); ++row) {
+        for (int col = 0; col < video.width(); ++col) {
             const Cell& cell = video.at(col, row);
             const bool pointed = pointer == CellPosition{col, row};
             const std::uint8_t attr = pointed ? pointer_look(cell).attr : cell.attr;
@@ -183,8 +188,8 @@ void check_screen(const testing_support::VtScreen& vt, const VideoMemory& video,
 std::optional<CellPosition> pointer_from(Input& in) {
     const std::uint8_t where = in.byte();
     if (where & 0x80) return std::nullopt;
-    const int col = in.byte() % (kDefaultScreenSize.cols + 4) - 2;
-    const int row = in.byte() % (kDefaultScreenSize.rows + 4) - 2;
+    const int col = in.byte() % (in.screen().cols + 4) - 2;
+    const int row = in.byte() % (in.screen().rows + 4) - 2;
     return CellPosition{col, row};
 }
 
@@ -209,10 +214,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool utf8 = (options & 1) != 0;
     const bool xterm_cursor = (options & 2) == 0;
     const bool background_colour_erase = (options & 4) == 0;
+    // The screen of one of the text modes, on a terminal of its size.
+    constexpr std::array<ScreenSize, 4> kScreens{{{80, 25}, {80, 50}, {40, 25}, {80, 43}}};
+    const ScreenSize screen = kScreens[(options >> 4) & 3];
+    in.set_screen(screen);
     const std::optional<TerminalSize> terminal =
-        (options & 8) == 0
-            ? std::optional(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows})
-            : std::nullopt;
+        (options & 8) == 0 ? std::optional(TerminalSize{screen.cols, screen.rows}) : std::nullopt;
     FrameWriter writer({.utf8 = utf8,
                         .cursor = xterm_cursor ? kXtermCursorCodes : kLinuxCursorCodes,
                         .background_colour_erase = background_colour_erase});
@@ -221,9 +228,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::string_view kOwnCursor = "\x1b[4 q";
     if (xterm_cursor) writer.set_own_shape(std::string(kOwnCursor));
     EraseChecker erases(background_colour_erase, terminal.has_value());
-    testing_support::VtScreen vt(kDefaultScreenSize.cols, kDefaultScreenSize.rows);
+    testing_support::VtScreen vt(screen.cols, screen.rows);
     vt.feed(kOwnCursor);
     VideoMemory video;
+    video.set_size(screen);
     std::optional<CellPosition> pointer;
     int frames = 0;
 
@@ -251,8 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 2: {  // part of a row copied elsewhere, as movetext and scrolling do
                 const int src = in.row(), from = in.col(), to = in.col();
                 const int dst = in.row(), dst_col = in.col();
-                const int last = std::min(
-                    std::max(from, to), std::min(from, to) + kDefaultScreenSize.cols - 1 - dst_col);
+                const int last =
+                    std::min(std::max(from, to), std::min(from, to) + screen.cols - 1 - dst_col);
                 video.copy_row(src, std::min(from, to), last, dst, dst_col);
                 break;
             }
