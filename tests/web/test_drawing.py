@@ -117,18 +117,36 @@ class PageDrawing(PageCase):
         return [shown[(row * 16 + y) * 640 + col * 8:(row * 16 + y) * 640 + col * 8 + 8]
                 for y in range(16)]
 
-    def present(self, cells, cursor, start, end):
-        """Presents a blank screen (blue on black) with `cells` {(col, row): (byte, attr)}."""
+    def present(self, cells, cursor, start, end, size=(COLUMNS, ROWS)):
+        """Presents a blank screen (blue on black) of `size` with `cells` {(col, row): (byte,
+        attr)}."""
         self.driver.execute_script("""
-            const [cells, cursor, start, end] = arguments;
-            const memory = new Uint8Array(4000);
-            for (let i = 0; i < 2000; ++i) { memory[2 * i] = 32; memory[2 * i + 1] = 0x01; }
+            const [cells, cursor, start, end, [cols, rows]] = arguments;
+            const memory = new Uint8Array(cols * rows * 2);
+            for (let i = 0; i < cols * rows; ++i) { memory[2 * i] = 32; memory[2 * i + 1] = 0x01; }
             for (const [col, row, ch, attr] of cells) {
-                memory[(row * 80 + col) * 2] = ch;
-                memory[(row * 80 + col) * 2 + 1] = attr;
+                memory[(row * cols + col) * 2] = ch;
+                memory[(row * cols + col) * 2 + 1] = attr;
             }
-            bare.present(memory, cursor[0], cursor[1], start, end, -1, -1);
-        """, [[c, r, ch, a] for (c, r), (ch, a) in cells.items()], cursor, start, end)
+            bare.present(memory, cols, rows, cursor[0], cursor[1], start, end, -1, -1);
+        """, [[c, r, ch, a] for (c, r), (ch, a) in cells.items()], cursor, start, end, list(size))
+
+    def test_the_canvas_takes_the_screens_size(self):
+        self.driver.get(self.url('index.html'))
+        self.driver.execute_async_script(BARE_PAGE)
+        canvas_size = 'const c = document.getElementById("screen"); return [c.width, c.height];'
+        for cols, rows in ((80, 50), (40, 25), (80, 25)):
+            # A white Z on red in the last cell, which only a canvas of the screen's size has.
+            self.present({(cols - 1, rows - 1): (ord('Z'), 0x4F)}, (0, 0), 0x20, 0, (cols, rows))
+            self.assertEqual(self.driver.execute_script(canvas_size), [cols * 8, rows * 16])
+            shown = self.driver.execute_script(CANVAS_COLOURS)
+            last_row = [shown[((rows - 1) * 16 + y) * cols * 8 + (cols - 1) * 8:][:8]
+                        for y in range(16)]
+            glyph = [''.join('f' if self.font[ord('Z') * 16 + y] & (0x80 >> x) else '4'
+                             for x in range(8)) for y in range(16)]
+            self.assertEqual(last_row, glyph, f'{cols}x{rows}')
+            self.assertEqual(self.driver.execute_script(
+                'return window.pickwell.screen().length'), rows)
 
     def wait_for_cell(self, col, row, wanted, what):
         WebDriverWait(self.driver, WAIT_SECONDS).until(
