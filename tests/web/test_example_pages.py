@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Programs of one's own in pages made from the web build's installed package: the classic-API
-example, the modern-layer example and a DOS-era C example built with pickwell_add_web_page(),
-and a DOS-era C source made into a page by pickwell-web-page. Each is driven in headless
-Chromium through the page's test hook (window.pickwell) to its end.
+example, the modern-layer example and two DOS-era C examples (one on the 80x50 screen) built with
+pickwell_add_web_page(), and a DOS-era C source made into a page by pickwell-web-page. Each is
+driven in headless Chromium through the page's test hook (window.pickwell) to its end.
 
   test_example_pages.py SITE_DIR
 """
@@ -47,6 +47,14 @@ EXAMPLES = {
         (key('esc'), 15, '3 of 44 characters typed'),
         (text(' '), None, None),
     ],
+    # On the 80x50 screen, which the page shows whole.
+    'ledger': [
+        (None, 1, 'LEDGER on a screen of 80 columns and 50 rows'),
+        (None, 50, 'Esc: end'),
+        (key('down'), None, None),
+        (text('Z'), 3, 'Z'),
+        (key('esc'), None, None),
+    ],
     'goodbye': [
         (None, 11, 'GOODBYE - the demo'),
         (text(' '), 1, 'Thank you for trying GOODBYE.'),
@@ -84,6 +92,9 @@ class OwnProgramsInPages(unittest.TestCase):
 
     def test_dos_example_through_cmake(self):
         self.play('typist')
+
+    def test_dos_example_on_the_80x50_screen(self):
+        self.play('ledger')
 
     def test_dos_source_through_the_command(self):
         self.play('goodbye')
