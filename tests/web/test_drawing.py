@@ -135,18 +135,24 @@ class PageDrawing(PageCase):
         self.driver.get(self.url('index.html'))
         self.driver.execute_async_script(BARE_PAGE)
         canvas_size = 'const c = document.getElementById("screen"); return [c.width, c.height];'
-        for cols, rows in ((80, 50), (40, 25), (80, 25)):
-            # A white Z on red in the last cell, which only a canvas of the screen's size has.
-            self.present({(cols - 1, rows - 1): (ord('Z'), 0x4F)}, (0, 0), 0x20, 0, (cols, rows))
-            self.assertEqual(self.driver.execute_script(canvas_size), [cols * 8, rows * 16])
-            shown = self.driver.execute_script(CANVAS_COLOURS)
-            last_row = [shown[((rows - 1) * 16 + y) * cols * 8 + (cols - 1) * 8:][:8]
-                        for y in range(16)]
-            glyph = [''.join('f' if self.font[ord('Z') * 16 + y] & (0x80 >> x) else '4'
-                             for x in range(8)) for y in range(16)]
-            self.assertEqual(last_row, glyph, f'{cols}x{rows}')
-            self.assertEqual(self.driver.execute_script(
-                'return window.pickwell.screen().length'), rows)
+        # Room for 80x50 in whole pixels, so that the canvas holds the screen's own pixels.
+        self.driver.set_window_size(1400, 1300)
+        try:
+            for cols, rows in ((80, 50), (40, 25), (80, 25)):
+                # A white Z on red in the last cell, which only a canvas of the screen's size has.
+                self.present({(cols - 1, rows - 1): (ord('Z'), 0x4F)}, (0, 0), 0x20, 0,
+                             (cols, rows))
+                self.assertEqual(self.driver.execute_script(canvas_size), [cols * 8, rows * 16])
+                shown = self.driver.execute_script(CANVAS_COLOURS)
+                last_row = [shown[((rows - 1) * 16 + y) * cols * 8 + (cols - 1) * 8:][:8]
+                            for y in range(16)]
+                glyph = [''.join('f' if self.font[ord('Z') * 16 + y] & (0x80 >> x) else '4'
+                                 for x in range(8)) for y in range(16)]
+                self.assertEqual(last_row, glyph, f'{cols}x{rows}')
+                self.assertEqual(self.driver.execute_script(
+                    'return window.pickwell.screen().length'), rows)
+        finally:
+            self.driver.set_window_size(1024, 768)
 
     def wait_for_cell(self, col, row, wanted, what):
         WebDriverWait(self.driver, WAIT_SECONDS).until(
