@@ -164,9 +164,8 @@ TEST(StandardStreamsInATerminal, ADelayLoopIsSuspendedByCtrlZAndSeesTheTerminalS
     ASSERT_TRUE(session.wait_stopped(kPatience));
     session.kill(SIGCONT);
     ASSERT_TRUE(session.wait_for_text("count", kPatience)) << session.screen().text();
-    session.resize(80, 24);
-    ASSERT_TRUE(session.wait_for_text("Please enlarge the terminal", kPatience))
-        << session.screen().text();
+    session.resize(40, 24);  // below the floor of a view
+    ASSERT_TRUE(session.wait_for_text("Enlarge to 60x16", kPatience)) << session.screen().text();
     session.resize(80, 25);
     ASSERT_TRUE(session.wait_for_text("count", kPatience)) << session.screen().text();
     session.send("\x03");
