@@ -337,7 +337,7 @@ TEST_P(OwnCursorShape, IsLeftAloneUntilTheSolidCursorAndPutBackAfter) {
     EXPECT_EQ(show(image), GetParam().back);
     // Given back and set up again: the terminal shows its own shape, and nothing is sent.
     writer.own_shape_shown();
-    writer.forget(TerminalSize{kScreenWidth, kScreenHeight});
+    writer.forget(TerminalSize{kDefaultScreenSize.cols, kDefaultScreenSize.rows});
     EXPECT_EQ(show(image).find(" q"), std::string::npos);
 }
 
