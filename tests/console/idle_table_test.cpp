@@ -8,11 +8,13 @@
 
 #include <pickwell/conio.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "console/machine.h"
 
@@ -38,13 +40,17 @@ class ClockedHost : public pickwell::console::Host {
     bool has_mouse() const override { return false; }
     void present(const pickwell::console::Frame& frame) override {
         ++frames_;
-        shown_ = frame.video.cells();
+        const pickwell::console::ScreenCells cells = frame.video.cells();
+        shown_.assign(cells.begin(), cells.end());
     }
     std::optional<pickwell::console::InputEvent> next_event(Deadline deadline) override {
         if (!sleeps_ || !deadline.waits()) return std::nullopt;
         ++waits_;
         woke_ = true;
-        last_shown_at_wait_ = shown_ == pickwell::console::machine().video().cells();
+        const pickwell::console::ScreenCells now_shown =
+            pickwell::console::machine().video().cells();
+        last_shown_at_wait_ =
+            std::equal(shown_.begin(), shown_.end(), now_shown.begin(), now_shown.end());
         if (!deadline.bounded())
             asleep_ = true;
         else
@@ -67,7 +73,7 @@ class ClockedHost : public pickwell::console::Host {
     bool asleep_ = false;
     bool woke_ = false;
     bool last_shown_at_wait_ = false;
-    pickwell::console::VideoMemory::Cells shown_{};
+    std::vector<pickwell::console::Cell> shown_;
 };
 
 // A machine on a clocked host and the test's clock, with the given idle sleep.
