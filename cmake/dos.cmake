@@ -8,8 +8,7 @@ add_subdirectory(dos)
 
 # The examples as programs on the terminal (dos_NAME), and compiled once more with their main
 # renamed NAME_main for the headless check, which runs each of them with a script.
-set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye quiz notes ticker tune
-    ledger)
+set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye quiz notes ticker tune ledger)
 foreach(example IN LISTS PICKWELL_DOS_EXAMPLES)
   add_executable(dos_${example} examples/dos/${example}.c)
   target_link_libraries(dos_${example} PRIVATE pickwell_dos ${PICKWELL_PROGRAM_HOST})
