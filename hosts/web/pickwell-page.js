@@ -386,10 +386,15 @@ function pickwellPage(document) {
                     .then(status => {
                         module._pickwell_web_main_returned();
                         ended(status);
-                    });
+                    })
+                    // A trap (memory out of bounds, say) ends the program where it was.
+                    .catch(reason => ended(String(reason)));
             },
             onExit: ended,
             onAbort: reason => ended('it aborted (' + reason + ')'),
+            // Standard input is not the console in a page: end of file, rather than the
+            // browser's prompt box that the runtime would otherwise open for each line.
+            stdin: () => null,
             print: text => console.log(text),
             printErr: text => console.error(text),
         };

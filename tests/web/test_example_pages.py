@@ -9,7 +9,9 @@ driven in headless Chromium through the page's test hook (window.pickwell) to it
 import sys
 import unittest
 
-from page_driver import Page, chromium, quiet_server
+from selenium.webdriver.support.ui import WebDriverWait
+
+from page_driver import WAIT_SECONDS, Page, chromium, quiet_server
 
 SITE = None
 
@@ -98,6 +100,17 @@ class OwnProgramsInPages(unittest.TestCase):
 
     def test_dos_source_through_the_command(self):
         self.play('goodbye')
+
+    def test_what_a_page_cannot_give(self):
+        page = Page(self.driver, f'http://127.0.0.1:{self.server.server_port}/page_limits.html')
+        # It waits in a delay first, which the page counts as waiting too.
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda _: page.hook('screen()')[2].strip())
+        screen = page.hook('screen()')
+        self.assertEqual([row.rstrip() for row in screen[:3]],
+                         ['ticks counted', 'system -1', 'getchar -1'])
+        page.do(text(' '))
+        self.assertEqual(page.hook('exited()'), 'RuntimeError: memory access out of bounds')
+        self.assertNotIn('after the literal pointer', page.hook('screen()')[3])
 
 
 if __name__ == '__main__':
