@@ -4,18 +4,17 @@
 # its own may not use.
 set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
   bios.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
-  cpu_registers.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
-  interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h speaker.h
-  terminal_lending.h text_info.h
-  video_memory.h
+  cpu_registers.h ctrl_c.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
+  input_wake.h interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h speaker.h
+  terminal_lending.h text_info.h video_memory.h
   # The tables of the DOS-era functions, and what their entries become.
   functions/as_c.h functions/as_cxx.h functions/as_using.h functions/bios.h functions/conio.h
   functions/dos.h functions/interrupts.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_headless headless_host.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_terminal terminal_host.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_menu
-  classic.h color.h install_host.h keyboard_state.h menu.h menu_bar.h menu_error.h menu_item.h
-  mouse.h pickwell.h popup_menu.h screen.h text.h txmenu.h)
+  cell.h classic.h color.h event.h event_loop.h install_host.h keyboard_state.h menu.h
+  menu_bar.h menu_error.h menu_item.h mouse.h pickwell.h popup_menu.h screen.h text.h txmenu.h)
 # The DOS drop-ins, in include/pickwell-dos/; all the others are in include/pickwell/.
 set(PICKWELL_PUBLIC_HEADERS_pickwell_dos bios.h conio.h dos.h process.h)
 

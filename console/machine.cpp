@@ -129,6 +129,35 @@ void Machine::update_timer() {
         timer_.disarm();
 }
 
+bool Machine::wait_for_input(std::optional<PcClock::time_point> until) {
+    if (polling_) return false;
+    const ScopedFlag polling(polling_);
+    const TimerInterrupt::Call call;
+    idle_.begin_query();
+    take_program_output();
+    video_.notice_direct_writes();
+    if (const std::optional<InputEvent> ready = held_.take_ready()) {
+        idle_.note_held_event_applied();
+        apply(*ready);
+        presenter_.present_if_changed(false, idle_.now());
+        idle_.end_query(false);
+        return true;
+    }
+    const bool waits = !key_waiting() && (!until || *until > clock_.now());
+    // A frame held back is shown before the host waits, so the screen it shows is the last.
+    presenter_.present_if_changed(waits, idle_.now());
+    std::optional<InputEvent> event;
+    if (!waits)
+        event = host_->next_event(Deadline::right_away());
+    else if (!until)
+        event = host_->next_event(Deadline::without_bound());
+    else
+        event = clock_.wait_for_input(*host_, *until);
+    idle_.end_query(waits && !event);
+    if (event) deliver(*event);
+    return event.has_value();
+}
+
 void Machine::write_dos_text(std::string_view bytes) {
     for (const char c : bytes)
         text_.put_dos_text(static_cast<std::uint8_t>(c));

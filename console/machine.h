@@ -44,6 +44,8 @@ class Machine {
     std::optional<CellPosition> pointer() const { return presenter_.pointer(); }
     LowMemory& low_memory() { return low_memory_; }
     void set_clock(std::unique_ptr<PcClock> clock) { clock_.set_clock(std::move(clock)); }
+    // The clock itself, for the library's timers: reading it is not a clock read of the program's.
+    DayClock& clock() { return clock_; }
 
     // The time as the program reads it from one of the PC's clocks (the timer, DOS's time and
     // date, delay); the read is noted.
@@ -73,6 +75,11 @@ class Machine {
     // host and applies it. Queries made while an event is being applied (by a keyboard hook or
     // a mouse event handler) do not poll again.
     void poll(Wait wait);
+    // One input query of an event loop, which knows how long it may wait: shows what changed,
+    // then applies a held event, or takes the host's next one, waiting for it until `until` on
+    // the PC's clock (none: without bound) when no key is waiting to be read. Returns whether it
+    // applied an event.
+    bool wait_for_input(std::optional<PcClock::time_point> until);
 
     // A program read one of the PC's clocks (the BIOS tick count, the time of day): it is
     // waiting for a time, not for input, so its next query must not sleep.

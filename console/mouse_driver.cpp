@@ -137,6 +137,7 @@ void MouseDriver::handle(const MouseEvent& e) {
         }
     }
     buttons_ = e.buttons & 0x07;
+    wheel_ = std::clamp(wheel_ + e.wheel, -0x8000, 0x7FFF);
     if (event_handler_ != nullptr && (events & event_mask_) != 0) event_handler_();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include <pickwell/input_events.h>
 #include <pickwell/registers.h>
@@ -39,6 +40,12 @@ class MouseDriver {
     // The cell under the pointer (0-based column and row).
     int pointer_col() const { return x_ / kUnitsPerCell; }
     int pointer_row() const { return y_ / kUnitsPerCell; }
+    // The pointer in driver units and the buttons held (bit 0 left, 1 right, 2 middle).
+    int x() const { return x_; }
+    int y() const { return y_; }
+    std::uint8_t buttons() const { return buttons_; }
+    // The wheel's steps since the last call (negative up), which it clears.
+    int take_wheel() { return std::exchange(wheel_, 0); }
     // Presses of `button` since the program last asked for them.
     int presses(int button) const {
         return installed_ && button >= 0 && button < kButtons
@@ -55,6 +62,7 @@ class MouseDriver {
     int x_, y_;
     int min_x_ = 0, max_x_, min_y_ = 0, max_y_;
     std::uint8_t buttons_ = 0;
+    int wheel_ = 0;
     std::array<std::uint16_t, kButtons> presses_{};
     std::array<std::uint16_t, kButtons> press_x_{}, press_y_{};
     // 0 shows the pointer; each hide takes one off, each show adds one up to 0.

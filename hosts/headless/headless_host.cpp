@@ -1,9 +1,13 @@
 #include <pickwell/headless_host.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
+#include <pickwell/input_wake.h>
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
 
@@ -11,6 +15,15 @@
 #include "text/utf8.h"
 
 namespace pickwell::console {
+namespace {
+
+// Waits up to `timeout_ms` for another thread to wake the input wait; whether it did.
+bool wait_for_wake(int timeout_ms) {
+    pollfd wake{input_wake_descriptor(), POLLIN, 0};
+    return ::poll(&wake, 1, timeout_ms) > 0;
+}
+
+}  // namespace
 
 HeadlessHost& HeadlessHost::push(const InputEvent& event) {
     steps_.emplace_back(event);
@@ -56,9 +69,15 @@ std::optional<InputEvent> HeadlessHost::next_event(Deadline deadline) {
         }
         if (on_idle_) on_idle_(*this);
         if (!steps_.empty()) continue;
-        // Nothing more will come: a bounded wait passes its time, an unbounded one would hang.
-        if (!deadline.bounded()) throw ScriptExhausted();
-        std::this_thread::sleep_until(deadline.when());
+        // Nothing more will come from the script: a bounded wait passes its time unless another
+        // thread wakes it, an unbounded one ends at a wake that is already there or would hang.
+        if (!deadline.bounded()) {
+            if (wait_for_wake(0)) return std::nullopt;
+            throw ScriptExhausted();
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline.when() - Deadline::Clock::now());
+        wait_for_wake(static_cast<int>(std::clamp<long long>(left.count(), 0, 60'000)));
         return std::nullopt;
     }
 }

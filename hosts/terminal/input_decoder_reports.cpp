@@ -207,9 +207,19 @@ void InputDecoder::decode_win32_key(std::string_view text, Out& out) {
 // +64 wheel) and 1-based cell, which may lie anywhere: it is clamped to the largest screen (the
 // host maps it through what it shows, which the driver's range then bounds). Buttons go
 // down and up with press and release reports only: some terminals (rxvt-unicode) report plain
-// motion after a click as motion with the left button held.
+// motion after a click as motion with the left button held. The wheel turns up (64) or down
+// (65); sideways turns and extra buttons are dropped.
 void InputDecoder::decode_mouse(int button, int column, int row, bool release, Out& out) {
-    if (button & (64 | 128)) return;  // wheel and extra buttons: the driver has none
+    const int x = kMouseUnitsPerCell * (std::clamp(column, 1, kMaxScreenWidth) - 1);
+    const int y = kMouseUnitsPerCell * (std::clamp(row, 1, kMaxScreenHeight) - 1);
+    if (button & 128) return;
+    if (button & 64) {
+        const int turn = button & 3;
+        if (turn < 2 && !release)
+            out.emplace_back(
+                MouseEvent{x, y, mouse_buttons_, static_cast<std::int8_t>(turn ? 1 : -1)});
+        return;
+    }
     static constexpr std::array<std::uint8_t, 4> kMask{0x01, 0x04, 0x02, 0x00};
     const std::uint8_t bit = kMask[static_cast<std::size_t>(button & 3)];
     if ((button & 32) == 0) {  // a press or a release; motion leaves the buttons as they are
@@ -220,9 +230,7 @@ void InputDecoder::decode_mouse(int button, int column, int row, bool release, O
         else
             mouse_buttons_ |= bit;
     }
-    out.emplace_back(MouseEvent{kMouseUnitsPerCell * (std::clamp(column, 1, kMaxScreenWidth) - 1),
-                                kMouseUnitsPerCell * (std::clamp(row, 1, kMaxScreenHeight) - 1),
-                                mouse_buttons_});
+    out.emplace_back(MouseEvent{x, y, mouse_buttons_});
 }
 
 }  // namespace pickwell::console::terminal

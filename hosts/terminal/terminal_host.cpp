@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include <pickwell/ctrl_c.h>
+#include <pickwell/input_wake.h>
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/scan_codes.h>
 #include <pickwell/terminal_lending.h>
@@ -126,6 +128,8 @@ void TerminalHost::start() {
     terminal_restorer::set_answers_outstanding(probe_.awaiting_answer() ? 1 : 0);
     session_->start(linux_console ? "" : KeyboardProbe::queries());
     size_ = session_->tty().size();
+    watch_input_descriptor(session_->tty().fd());
+    watch_input_descriptor(session_->signals().wake_fd());
     redraw();
     // After the first frame, which waits for nothing; the program writes nothing meanwhile.
     output_capture::start(&session_->tty().saved());
@@ -138,7 +142,11 @@ void TerminalHost::set_main_screen(std::vector<std::string> blocks) {
 void TerminalHost::stop() {
     if (stopped_) return;
     stopped_ = true;
-    if (session_) session_->finish(main_screen_);
+    if (session_) {
+        unwatch_input_descriptor(session_->tty().fd());
+        unwatch_input_descriptor(session_->signals().wake_fd());
+        session_->finish(main_screen_);
+    }
     output_capture::finish();
 }
 
@@ -207,9 +215,18 @@ std::optional<InputEvent> TerminalHost::next_event(console::Deadline deadline) {
     for (;;) {
         if (auto event = take_event()) return event;
         const bool passed = !deadline.waits() || deadline.when() <= Clock::now();
-        pump(passed ? 0 : wait_timeout_ms(deadline));
-        if (passed) return take_event();
+        const bool woken = pump(passed ? 0 : wait_timeout_ms(deadline));
+        note_due();
+        if (passed || woken) return take_event();
     }
+}
+
+// When the host must look again with no input: a sequence that a pause completes, the Linux
+// console's shift state. For another loop that polls the ready descriptor.
+void TerminalHost::note_due() const {
+    const int ms = wait_timeout_ms(console::Deadline::without_bound());
+    set_host_due(ms < 0 ? std::nullopt
+                        : std::optional(Clock::now() + std::chrono::milliseconds(ms)));
 }
 
 int TerminalHost::wait_timeout_ms(console::Deadline deadline) const {
@@ -225,11 +242,12 @@ int TerminalHost::wait_timeout_ms(console::Deadline deadline) const {
     return timeout;
 }
 
-// Waits up to `timeout_ms` (-1: until something happens) for the terminal or a signal, then takes
-// in all that arrived.
-void TerminalHost::pump(int timeout_ms) {
-    std::array<pollfd, 2> fds{
-        {{session_->tty().fd(), POLLIN, 0}, {session_->signals().wake_fd(), POLLIN, 0}}};
+// Waits up to `timeout_ms` (-1: until something happens) for the terminal, a signal or a wake
+// from another thread, then takes in all that arrived; returns whether it was woken.
+bool TerminalHost::pump(int timeout_ms) {
+    std::array<pollfd, 3> fds{{{session_->tty().fd(), POLLIN, 0},
+                               {session_->signals().wake_fd(), POLLIN, 0},
+                               {input_wake_descriptor(), POLLIN, 0}}};
     const int ready = ::poll(fds.data(), fds.size(), timeout_ms);
     const auto now = Clock::now();
     if (ready > 0 && (fds[1].revents & POLLIN) != 0) handle_signals();
@@ -248,6 +266,7 @@ void TerminalHost::pump(int timeout_ms) {
         overflowed_ = false;
         beep();
     }
+    return ready > 0 && (fds[2].revents & POLLIN) != 0;
 }
 
 void TerminalHost::read_terminal(Clock::time_point now) {
@@ -271,7 +290,10 @@ void TerminalHost::handle(const DecodedInput& input) {
         if (const auto protocol = probe_.take(*reply)) switch_on(*protocol);
         if (!probe_.awaiting_answer()) terminal_restorer::set_answers_outstanding(0);
     } else if (std::get<ControlRequest>(input) == ControlRequest::interrupt) {
-        end(kInterruptStatus);
+        if (ctrl_c_ends_program()) end(kInterruptStatus);
+        // The program asked for it as the key: Ctrl+C's make and break.
+        hold(KeyEvent{scan::kC, false, false, static_cast<std::uint16_t>(scan::kC << 8 | 3)});
+        hold(KeyEvent{scan::kC, true, false, 0});
     } else if (line_input_) {
         // A line being read takes Ctrl-Z as its end of file.
         hold(KeyEvent{scan::kZ, false, false, bios_code(scan::kZ, Modifiers{false, true, false})});

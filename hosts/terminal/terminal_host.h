@@ -8,7 +8,9 @@
 // suspends it (but for a line of standard input being read, which takes it as its end of file),
 // and a terminal that goes away (hang-up, end of input) ends it with status 129, as a hang-up
 // signal would; the terminal is given back first in every case. The mouse pointer appears once
-// the terminal has reported where the mouse is.
+// the terminal has reported where the mouse is. Ctrl-C is the key instead when the program asks
+// (set_ctrl_c_ends_program), and a wake from another thread (wake_input_wait) ends a wait for
+// input at once.
 #pragma once
 
 #include <array>
@@ -78,7 +80,8 @@ class TerminalHost : public Host {
     std::optional<InputEvent> take_event();
     void draw_due_pointer();
     int wait_timeout_ms(console::Deadline deadline) const;
-    void pump(int timeout_ms);
+    void note_due() const;
+    bool pump(int timeout_ms);
     void read_terminal(Clock::time_point now);
     void handle(const DecodedInput& input);
     void handle_signals();

@@ -77,7 +77,8 @@ class HeadlessHost : public Host {
     void present(const Frame&) override { ++frames_; }
     /// Hands out the next event; a query that may wait runs the checkpoints before it, then the
     /// idle handler when the script is empty. When nothing is left, a bounded wait sleeps until
-    /// its deadline and an unbounded one throws ScriptExhausted.
+    /// its deadline or a wake from another thread, and an unbounded one ends at a wake already
+    /// there or throws ScriptExhausted.
     std::optional<InputEvent> next_event(Deadline deadline) override;
     /// Counts the bell.
     void beep() override { ++beeps_; }

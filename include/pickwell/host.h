@@ -95,7 +95,8 @@ class Host {
     /// call: shows it.
     virtual void present(const Frame& frame) = 0;
     /// The next input event, waiting for one until `deadline` at the latest (the program has
-    /// nothing to do until then); empty when none arrived by then.
+    /// nothing to do until then); empty when none arrived by then, or as soon as another thread
+    /// wakes the wait (input_wake_descriptor() in `<pickwell/input_wake.h>` becomes readable).
     virtual std::optional<InputEvent> next_event(Deadline deadline) = 0;
     /// Sounds the bell: byte 7 was written to the console.
     virtual void beep() = 0;

@@ -32,14 +32,15 @@ struct KeyEvent {
 inline constexpr int kMouseUnitsPerCell = 8;
 
 /// The pointer at (x, y) in driver units (8 per text cell, from 0 at the top-left cell) with the
-/// buttons held after the event: bit 0 left, bit 1 right, bit 2 middle.
+/// buttons held after the event: bit 0 left, bit 1 right, bit 2 middle; and the wheel's turn.
 struct MouseEvent {
     int x = 0;                 ///< driver units across, 8 per column
     int y = 0;                 ///< driver units down, 8 per row
     std::uint8_t buttons = 0;  ///< the buttons held: bit 0 left, bit 1 right, bit 2 middle
+    std::int8_t wheel = 0;     ///< wheel steps: negative away from the user (up), positive down
     /// Whether every field is equal.
     friend bool operator==(const MouseEvent& a, const MouseEvent& b) {
-        return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
+        return a.x == b.x && a.y == b.y && a.buttons == b.buttons && a.wheel == b.wheel;
     }
     /// Whether any field differs.
     friend bool operator!=(const MouseEvent& a, const MouseEvent& b) { return !(a == b); }

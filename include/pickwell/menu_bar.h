@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <pickwell/event.h>
 #include <pickwell/menu_item.h>
 
 #pragma GCC visibility push(default)
@@ -35,14 +36,6 @@ struct BarStyle {
     MenuStyle pulldowns = {};
 };
 
-/// A key that the bar read and left to the program.
-struct Key {
-    /// The character, or 0 for an extended key (a function key, an arrow, ALT with a key).
-    std::uint8_t character = 0;
-    /// The scan code of an extended key; 0 otherwise.
-    std::uint8_t scan = 0;
-};
-
 /// A menu bar on row 1 whose titles open pull-downs, and deeper pull-downs from items with a
 /// submenu: a dialogue of open menus, the innermost of which takes the keys.
 ///
@@ -55,14 +48,17 @@ struct Key {
 /// bar; F10 leaves the bar. A left click chooses any item on the bar or in an open pull-down,
 /// closing what lies above it; a click elsewhere closes every pull-down. Choosing an item
 /// closes every pull-down, leaves the bar and calls the item's action.
-class MenuBar {
+///
+/// In a pickwell::EventLoop the bar is a component: it takes the keys and clicks above, and
+/// while it is active every mouse event; a click elsewhere while it is not active, the keys it
+/// leaves and every other event reach the program. The bar shows itself before the loop waits,
+/// unless hide() was called, and watches ALT while it waits.
+class MenuBar : public Component {
   public:
     /// A bar with the titles in order from the left. Throws pickwell::MenuError when any of
     /// its menus could never open (see pickwell::PopupMenu) or the titles do not fit on a row.
     explicit MenuBar(std::vector<PullDown> pulldowns, const BarStyle& style = {});
-    ~MenuBar();
-    MenuBar(const MenuBar&) = delete;
-    MenuBar& operator=(const MenuBar&) = delete;
+    ~MenuBar() override;
 
     /// Draws the bar on row 1, saving the cells it covers. On a shown bar that the program has
     /// drawn over (say by filling the screen), what it drew there becomes the text under the
@@ -83,6 +79,13 @@ class MenuBar {
     void run(const std::function<void(Key)>& unused_key = {});
     /// Makes run() return once the present event has been handled.
     void stop();
+
+    /// Acts on a key or a mouse event of an pickwell::EventLoop as the class describes;
+    /// whether the bar took it. A chosen item's action runs before it returns, and may destroy
+    /// the bar.
+    bool handle(const Event& event) override;
+    /// Shows the bar and watches ALT while the loop waits.
+    void waiting(bool before_wait) override;
 
     /// Whether the bar is active: its highlight shown, a pull-down possibly open.
     bool active() const;

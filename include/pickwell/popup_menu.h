@@ -7,30 +7,30 @@
 #include <optional>
 #include <vector>
 
+#include <pickwell/cell.h>
+#include <pickwell/event.h>
 #include <pickwell/menu_item.h>
 
 #pragma GCC visibility push(default)
 
 namespace pickwell {
 
-/// A screen cell: column 1-80, row 1-25.
-struct Cell {
-    int column = 1;  ///< 1 is the leftmost column
-    int row = 1;     ///< 1 is the top row
-};
-
 /// A vertical menu at a fixed place. While it is open the user chooses with Up, Down and
 /// Enter, a hotkey or a left click, or leaves it with Esc; the screen under it and its shadow
 /// comes back when it closes.
-class PopupMenu {
+///
+/// In a pickwell::EventLoop it is a component too: open() shows it and returns, and while it
+/// is open it takes every key and mouse event as choose() would, closing on a choice (then
+/// calling the item's action), on Esc and on a click outside it; closed, it takes nothing.
+class PopupMenu : public Component {
   public:
     /// A menu whose top left corner is `corner`. Throws pickwell::MenuError when it could
     /// never open: no items, an item without a usable hotkey or with one that its text does
     /// not show, two items with one hotkey, a light background colour, a corner that is no
     /// cell of the screen, or too close to the screen's edge.
     PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style = {});
-    /// Closes nothing: a pop-up is open only during choose().
-    ~PopupMenu();
+    /// Closes the menu if open() left it open.
+    ~PopupMenu() override;
     /// Takes over `other`'s menu; `other` may then only be destroyed or assigned to.
     PopupMenu(PopupMenu&& other) noexcept;
     /// Takes over `other`'s menu; `other` may then only be destroyed or assigned to.
@@ -42,6 +42,17 @@ class PopupMenu {
     /// that up beside it and returns once the submenu has been answered. The action may
     /// destroy the menu or assign a new one to it.
     std::optional<std::size_t> choose();
+
+    /// Opens the menu for an event loop, which hands it the keys and clicks (see the class),
+    /// and puts it on top of the loop's components. Throws pickwell::MenuError as choose()
+    /// does when it cannot open.
+    void open();
+    /// Closes the menu that open() opened, and its submenus; the screen under them comes back.
+    void close();
+    /// Whether open() opened it and it has not closed since.
+    bool is_open() const;
+    /// Takes every key and mouse event while it is open, as the class describes.
+    bool handle(const Event& event) override;
 
     /// Lets the item at `index` be chosen or not, shown in the inactive colour when not.
     void enable(std::size_t index, bool enabled);

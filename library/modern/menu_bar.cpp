@@ -61,9 +61,11 @@ struct BarState {
     std::vector<modern::Panel*> open;  // the open pull-downs, innermost last
     bool active = false;
     bool stopping = false;
-    bool alt_seen = false;   // set by the hook for the wake-up byte it puts in front
-    bool alt_alone = false;  // ALT is down and no key has been typed with it yet
-    Action chosen_action;    // to run once the event is handled and the hook is gone
+    bool alt_seen = false;    // set by the hook for the wake-up byte it puts in front
+    bool in_loop = false;     // an event loop waits: the hook only notes ALT, it puts no byte
+    bool alt_tapped = false;  // ALT was tapped alone while the loop waited
+    bool alt_alone = false;   // ALT is down and no key has been typed with it yet
+    Action chosen_action;     // to run once the event is handled and the hook is gone
     // Expires with the bar, so that run() sees an action or a key handler destroy it.
     std::shared_ptr<char> alive = std::make_shared<char>();
 
@@ -170,16 +172,32 @@ struct BarState {
         return std::nullopt;
     }
 
+    // A key read byte by byte, the scan code of an extended key after its 0.
     std::optional<Key> key(int byte) {
-        if (byte == kWakeUpByte && alt_seen) {
+        if (byte == 0) return typed(Key{0, static_cast<std::uint8_t>(getch())});
+        return typed(Key{static_cast<std::uint8_t>(byte), 0});
+    }
+
+    std::optional<Key> typed(Key k) {
+        if (k.character == kWakeUpByte && alt_seen) {
             alt_seen = false;
             activate();
             return std::nullopt;
         }
-        if (byte == 0) return extended_key(static_cast<std::uint8_t>(getch()));
-        if (!active) return Key{static_cast<std::uint8_t>(byte), 0};
-        answered(innermost().engine().getoption(static_cast<char>(byte)));
+        if (k.character == 0) return extended_key(k.scan);
+        if (!active) return k;
+        answered(innermost().engine().getoption(static_cast<char>(k.character)));
         return std::nullopt;
+    }
+
+    // Whether the bar takes a mouse event of an event loop, acting on a left press.
+    bool mouse_event(const Event& event) {
+        const auto* press = std::get_if<MousePress>(&event);
+        if (press == nullptr || press->button != MouseButton::left) return active;
+        const int x = 8 * (press->cell.column - 1), y = 8 * (press->cell.row - 1);
+        if (!active && !bar.under_pointer(x, y)) return false;
+        click(x, y);
+        return true;
     }
 
     // A left press at driver position (x, y): the innermost menu under it takes it.
@@ -196,7 +214,7 @@ struct BarState {
 };
 
 // The bar waiting for input, which the ALT hook wakes; null while none waits.
-BarState* waiting = nullptr;
+BarState* waiting_bar = nullptr;
 interrupt_handler chained = nullptr;
 
 // Wakes the waiting bar when ALT is released with no key typed while it was down. The hook runs
@@ -204,7 +222,7 @@ interrupt_handler chained = nullptr;
 // call tells the press and the release of ALT apart, and a key typed with ALT shows as a key
 // that the BIOS put into the empty buffer.
 void alt_hook() {
-    BarState* bar = waiting;
+    BarState* bar = waiting_bar;
     const bool held_before = alt_key_held();
     const bool key_before = kbhit() != 0;
     chained();
@@ -215,7 +233,10 @@ void alt_hook() {
     } else if (held_before && held_after) {
         if (!key_before && kbhit() != 0) bar->alt_alone = false;
     } else if (held_before && std::exchange(bar->alt_alone, false)) {
-        bar->alt_seen = ungetch(kWakeUpByte) == kWakeUpByte || bar->alt_seen;
+        if (bar->in_loop)
+            bar->alt_tapped = true;
+        else
+            bar->alt_seen = ungetch(kWakeUpByte) == kWakeUpByte || bar->alt_seen;
     }
 }
 
@@ -223,22 +244,36 @@ void alt_hook() {
 class AltHook {
   public:
     explicit AltHook(BarState& bar) {
-        waiting = &bar;
+        waiting_bar = &bar;
         chained = getvect(kKeyboardVector);
         setvect(kKeyboardVector, alt_hook);
     }
     ~AltHook() {
         setvect(kKeyboardVector, chained);
-        waiting = nullptr;
+        waiting_bar = nullptr;
     }
     AltHook(const AltHook&) = delete;
     AltHook& operator=(const AltHook&) = delete;
 };
 
+// Runs the item chosen while the last event was handled, if any: it may read keys itself,
+// e.g. through a pop-up, without the bar's hook; it may redraw the screen, the bar's row
+// included, and it may destroy the bar. Returns whether the bar is still there.
+bool run_chosen(BarState& state) {
+    const Action action = std::move(state.chosen_action);
+    state.chosen_action = nullptr;
+    if (!action) return true;
+    const std::weak_ptr<char> alive = state.alive;
+    action();
+    return !alive.expired();
+}
+
 }  // namespace
 
 struct MenuBar::Impl : BarState {
     using BarState::BarState;
+    std::optional<AltHook> hook;  // while an event loop waits
+    bool hidden = false;          // hide() was called last, not show()
 };
 
 MenuBar::MenuBar(std::vector<PullDown> pulldowns, const BarStyle& style)
@@ -249,10 +284,12 @@ MenuBar::~MenuBar() {
 }
 
 void MenuBar::show() {
+    impl_->hidden = false;
     if (!impl_->active) impl_->bar_screen.show();
 }
 
 void MenuBar::hide() {
+    impl_->hidden = true;
     impl_->leave();
     impl_->bar_screen.hide();
 }
@@ -273,16 +310,34 @@ std::optional<Key> MenuBar::handle_next() {
             }
         }
     }
-    // The action may read keys itself, e.g. through a pop-up, without the bar's hook; it may
-    // redraw the screen, the bar's row included, and it may destroy the bar.
-    const Action action = std::move(impl_->chosen_action);
-    impl_->chosen_action = nullptr;
-    if (action) {
-        const std::weak_ptr<char> alive = impl_->alive;
-        action();
-        if (!alive.expired()) show();
-    }
+    const bool acted = static_cast<bool>(impl_->chosen_action);
+    if (run_chosen(*impl_) && acted) show();
     return unused;
+}
+
+bool MenuBar::handle(const Event& event) {
+    bool taken = false;
+    if (const auto* key = std::get_if<Key>(&event))
+        taken = !impl_->typed(*key).has_value();
+    else if (std::holds_alternative<MousePress>(event) ||
+             std::holds_alternative<MouseRelease>(event) ||
+             std::holds_alternative<MouseMove>(event) || std::holds_alternative<MouseWheel>(event))
+        taken = impl_->mouse_event(event);
+    run_chosen(*impl_);  // the bar may be gone now
+    return taken;
+}
+
+void MenuBar::waiting(bool before_wait) {
+    Impl& state = *impl_;
+    state.in_loop = before_wait;
+    if (!before_wait) {
+        state.hook.reset();
+        if (std::exchange(state.alt_tapped, false)) state.activate();
+        return;
+    }
+    if (!state.hidden) show();
+    // One bar watches ALT at a time: the topmost in the loop, which is told first.
+    if (waiting_bar == nullptr) state.hook.emplace(state);
 }
 
 void MenuBar::run(const std::function<void(Key)>& unused_key) {

@@ -1,6 +1,10 @@
 #include <pickwell/popup_menu.h>
 
 #include <utility>
+#include <variant>
+#include <vector>
+
+#include <pickwell/conio.h>
 
 #include "library/modern/menu_panel.h"
 
@@ -8,6 +12,7 @@ namespace pickwell {
 
 struct PopupMenu::Impl {
     modern::Panel panel;
+    std::vector<modern::Panel*> open;  // while open() holds it open: it, then its submenus
 
     Impl(Cell corner, const std::vector<MenuItem>& items, const MenuStyle& style)
         : panel(corner, items, VERT, style, modern::Panel::Placement::exact, "the pop-up menu") {}
@@ -36,7 +41,10 @@ const MenuItem* choose_in(modern::Panel& panel) {
 PopupMenu::PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style)
     : impl_(std::make_unique<Impl>(corner, items, style)) {}
 
-PopupMenu::~PopupMenu() = default;
+PopupMenu::~PopupMenu() {
+    if (impl_) close();
+}
+
 PopupMenu::PopupMenu(PopupMenu&&) noexcept = default;
 PopupMenu& PopupMenu::operator=(PopupMenu&&) noexcept = default;
 
@@ -64,6 +72,65 @@ bool PopupMenu::enabled(std::size_t index) const {
 
 std::size_t PopupMenu::highlighted() const {
     return impl_->panel.highlighted();
+}
+
+void PopupMenu::open() {
+    if (is_open()) return;
+    impl_->panel.open();
+    impl_->open.push_back(&impl_->panel);
+    raise();  // above what was there before it, a menu bar too
+}
+
+void PopupMenu::close() {
+    auto& open = impl_->open;
+    for (; !open.empty(); open.pop_back())
+        open.back()->close();
+}
+
+bool PopupMenu::is_open() const {
+    return !impl_->open.empty();
+}
+
+bool PopupMenu::handle(const Event& event) {
+    auto& open = impl_->open;
+    if (open.empty()) return false;
+    char result = 0;
+    if (const auto* key = std::get_if<Key>(&event)) {
+        if (key->character == 0) ungetch(key->scan);  // the menu reads the second byte itself
+        result = open.back()->engine().getoption(static_cast<char>(key->character));
+    } else if (const auto* press = std::get_if<MousePress>(&event)) {
+        if (press->button != MouseButton::left) return true;
+        const int x = 8 * (press->cell.column - 1), y = 8 * (press->cell.row - 1);
+        while (!open.empty() && !open.back()->under_pointer(x, y)) {
+            open.back()->close();
+            open.pop_back();
+        }
+        if (open.empty()) return true;  // a click outside closes the menu
+        result = open.back()->engine().getoption(x, y);
+    } else {
+        return std::holds_alternative<MouseRelease>(event) ||
+               std::holds_alternative<MouseMove>(event) ||
+               std::holds_alternative<MouseWheel>(event);
+    }
+    if (result == 0) return true;
+    modern::Panel& panel = *open.back();
+    if (result == selection_result::kEsc) {
+        panel.close();
+        open.pop_back();
+        return true;
+    }
+    const std::size_t k = panel.highlighted();
+    panel.engine().startpos = static_cast<int>(k);  // the bar stays there for next time
+    if (modern::Panel* sub = panel.submenu(k)) {
+        sub->open();
+        open.push_back(sub);
+        return true;
+    }
+    // The action may destroy or rebuild this menu: it runs from a copy, once the menus closed.
+    const Action action = panel.item(k).action;
+    close();
+    if (action) action();
+    return true;
 }
 
 int PopupMenu::width() const {

@@ -1,5 +1,6 @@
 // SGR and X10 mouse reports become mouse events in driver units (8 per cell) with the buttons
-// held, clamped to the 80x25 screen. Buttons go down and up with press and release reports only.
+// held and the wheel's steps, clamped to the 80x25 screen. Buttons go down and up with press and
+// release reports only.
 #include <gtest/gtest.h>
 
 #include "tests/terminal_input/decoding.h"
@@ -23,7 +24,13 @@ TEST(MouseReports, ButtonsAndPositions) {
          {MouseEvent{0, 0, 1}, MouseEvent{32, 40, 1}}},
         {"motion without a button", "\x1B[<35;6;7M", {MouseEvent{40, 48, 0}}},
         {"shift and ctrl bits ignored", "\x1B[<20;2;2M", {MouseEvent{8, 8, 1}}},
-        {"wheel up and down dropped", "\x1B[<64;5;5M\x1B[<65;5;5M", {}},
+        {"wheel up and down as steps",
+         "\x1B[<64;5;5M\x1B[<65;5;5M",
+         {MouseEvent{32, 32, 0, -1}, MouseEvent{32, 32, 0, 1}}},
+        {"wheel with the left button held",
+         "\x1B[<0;1;1M\x1B[<65;2;1M",
+         {MouseEvent{0, 0, 1}, MouseEvent{8, 0, 1, 1}}},
+        {"sideways wheel dropped", "\x1B[<66;5;5M\x1B[<67;5;5M", {}},
         {"extra buttons dropped", "\x1B[<128;5;5M", {}},
         {"X10 press and release", "\x1B[M !!\x1B[M#!!", {MouseEvent{0, 0, 1}, MouseEvent{0, 0, 0}}},
         {"X10 right press", "\x1B[M\"+*", {MouseEvent{80, 72, 2}}},

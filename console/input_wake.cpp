@@ -1,0 +1,119 @@
+#include <pickwell/input_wake.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/epoll.h>
+#endif
+
+namespace pickwell::console {
+namespace {
+
+// A self-pipe: a wake writes a byte (a full pipe is a wake already), the waiting thread reads
+// them all. Made on first use and kept for the life of the process.
+struct WakePipe {
+    int read_end = -1;
+    int write_end = -1;
+    int ready = -1;  // an epoll set of the read end and the hosts' input, or the read end
+
+    WakePipe() {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            std::perror("pickwell: cannot make the input wake-up pipe");
+            std::abort();
+        }
+        for (const int fd : fds) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+        read_end = fds[0];
+        write_end = fds[1];
+        ready = read_end;
+#if defined(__linux__)
+        const int set = ::epoll_create1(EPOLL_CLOEXEC);
+        if (set >= 0) {
+            ready = set;
+            watch(read_end);
+        }
+#endif
+    }
+
+    void watch([[maybe_unused]] int fd) const {
+#if defined(__linux__)
+        if (ready == read_end) return;
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.fd = fd;
+        ::epoll_ctl(ready, EPOLL_CTL_ADD, fd, &event);
+#endif
+    }
+
+    void unwatch([[maybe_unused]] int fd) const {
+#if defined(__linux__)
+        if (ready != read_end) ::epoll_ctl(ready, EPOLL_CTL_DEL, fd, nullptr);
+#endif
+    }
+};
+
+// Set and read on the thread that waits for input.
+std::optional<Deadline::Clock::time_point> due_by_host;
+
+WakePipe& wake_pipe() {
+    static WakePipe pipe;
+    return pipe;
+}
+
+}  // namespace
+
+void wake_input_wait() {
+    const char byte = 1;
+    const int saved = errno;
+    while (::write(wake_pipe().write_end, &byte, 1) < 0 && errno == EINTR) {
+    }
+    errno = saved;
+}
+
+bool take_input_wake() {
+    char bytes[64];
+    bool woken = false;
+    for (;;) {
+        const ssize_t n = ::read(wake_pipe().read_end, bytes, sizeof bytes);
+        if (n > 0) {
+            woken = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return woken;
+    }
+}
+
+int input_wake_descriptor() {
+    return wake_pipe().read_end;
+}
+
+void watch_input_descriptor(int fd) {
+    wake_pipe().watch(fd);
+}
+
+void unwatch_input_descriptor(int fd) {
+    wake_pipe().unwatch(fd);
+}
+
+int ready_descriptor() {
+    return wake_pipe().ready;
+}
+
+void set_host_due(std::optional<Deadline::Clock::time_point> due) {
+    due_by_host = due;
+}
+
+std::optional<Deadline::Clock::time_point> host_due() {
+    return due_by_host;
+}
+
+}  // namespace pickwell::console
