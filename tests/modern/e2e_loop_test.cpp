@@ -25,11 +25,14 @@ TEST(LoopOnATerminal, CtrlCEndsTheProgramUnlessItAsksForQuitRequests) {
         session.send("\x03");
         EXPECT_EQ(session.wait_exit(kPatience), 130);
     }
-    PtySession session({LOOP_PROGRAM_BINARY, "quit-requests"});
-    ASSERT_TRUE(shows(session, "ready")) << session.screen().text();
-    session.send("\x03");
-    EXPECT_TRUE(shows(session, "save changes?")) << session.screen().text();
-    EXPECT_EQ(session.wait_exit(kPatience), 3);
+    // As the byte, and as the kitty keyboard protocol reports Ctrl+C.
+    for (const char* ctrl_c : {"\x03", "\x1b[99;5u"}) {
+        PtySession session({LOOP_PROGRAM_BINARY, "quit-requests"});
+        ASSERT_TRUE(shows(session, "ready")) << session.screen().text();
+        session.send(ctrl_c);
+        EXPECT_TRUE(shows(session, "save changes?")) << session.screen().text();
+        EXPECT_EQ(session.wait_exit(kPatience), 3);
+    }
 }
 
 TEST(LoopOnATerminal, APostFromAnotherThreadShowsWithoutAKey) {
