@@ -176,7 +176,8 @@ struct EventLoop::Impl {
         return end;
     }
 
-    // One input query, waiting as long as `wait` allows when nothing else was handled.
+    // The input queries of a step; the first waits, when `may_wait`, until the next timer or
+    // `max_wait`. Whether any event came.
     bool take_input(std::optional<Duration> max_wait, bool may_wait) {
         console::Machine& m = console::machine();
         bool handled = false;
