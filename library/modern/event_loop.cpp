@@ -314,6 +314,8 @@ bool EventLoop::step(std::optional<Duration> max_wait) {
     const bool may_wait = !pending && (!max_wait || *max_wait > Duration::zero());
     const bool input = impl_->take_input(max_wait, may_wait);
     const bool later = !impl_->quitting && impl_->run_pending();
+    // The caller may wait next, in another loop: a frame held back for its pace is shown now.
+    console::machine().present();
     return pending || input || later;
 }
 
