@@ -170,7 +170,7 @@ function pickwellPage(document) {
         queueKey(false, code, key);
     }
 
-    function mouseEvent(e, buttons = e.buttons & 7) {
+    function mouseEvent(e, buttons = e.buttons & 7, wheel = 0) {
         e.preventDefault();
         // The driver's position of the cell under the pointer: in text mode a PC's driver
         // reports the top left of the cell, a multiple of 8, and programs rely on that.
@@ -185,12 +185,12 @@ function pickwellPage(document) {
             mouseSeen = true;
             draw();
         }
-        if (last && last.kind === 2 && last.buttons === buttons) {
+        if (!wheel && last && last.kind === 2 && last.buttons === buttons && !last.wheel) {
             last.x = x;  // moves the program has not taken yet count as one
             last.y = y;
             return;
         }
-        queue({kind: 2, x: x, y: y, buttons: buttons});
+        queue({kind: 2, x: x, y: y, buttons: buttons, wheel: wheel});
     }
 
     let audio = null;
@@ -273,6 +273,10 @@ function pickwellPage(document) {
         mouseEvent(e);
     });
     canvas.addEventListener('pointerup', mouseEvent);
+    // The wheel turns a step a report: down (towards the user) positive, as a terminal's.
+    canvas.addEventListener('wheel', e => {
+        if (e.deltaY !== 0) mouseEvent(e, e.buttons & 7, Math.sign(e.deltaY));
+    }, {passive: false});
     canvas.addEventListener('contextmenu', e => e.preventDefault());
     window.addEventListener('resize', fitToWindow);
     pickwellOnScreenKeys(document, tapKey, queueKey, fitToWindow);

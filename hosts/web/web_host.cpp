@@ -28,7 +28,7 @@ EM_JS(void, pickwell_page_present,
       });
 
 // Writes the page's oldest event, if any: a key (kind 1: down, code, key), a mouse event (kind
-// 2: x, y, buttons in driver units) or the loss of the focus (kind 3). Returns its kind, 0 for
+// 2: x, y, buttons in driver units, the wheel's step) or the loss of the focus (kind 3). Returns its kind, 0 for
 // none.
 EM_JS(int, pickwell_page_take_event, (int* numbers, char* code, char* key, int text_size), {
     const e = Module.pickwell.takeEvent();
@@ -37,6 +37,7 @@ EM_JS(int, pickwell_page_take_event, (int* numbers, char* code, char* key, int t
     HEAP32[(numbers >> 2) + 1] = e.x | 0;
     HEAP32[(numbers >> 2) + 2] = e.y | 0;
     HEAP32[(numbers >> 2) + 3] = e.buttons | 0;
+    HEAP32[(numbers >> 2) + 4] = e.wheel | 0;
     stringToUTF8(e.code || "", code, text_size);
     stringToUTF8(e.key || "", key, text_size);
     return e.kind;
@@ -103,7 +104,7 @@ void WebHost::present(const Frame& frame) {
 }
 
 bool WebHost::take_page_event() {
-    std::array<int, 4> n{};
+    std::array<int, 5> n{};
     std::array<char, kTextSize> code{}, key{};
     switch (pickwell_page_take_event(n.data(), code.data(), key.data(), kTextSize)) {
         case 0:
@@ -116,7 +117,8 @@ bool WebHost::take_page_event() {
             }
             return true;
         case 2:
-            events_.push_back(MouseEvent{n[1], n[2], static_cast<std::uint8_t>(n[3])});
+            events_.push_back(MouseEvent{n[1], n[2], static_cast<std::uint8_t>(n[3]),
+                                         static_cast<std::int8_t>(n[4])});
             return true;
         default:
             for (const KeyEvent& event : keyboard_.release_all())
