@@ -28,8 +28,8 @@ EM_JS(void, pickwell_page_present,
       });
 
 // Writes the page's oldest event, if any: a key (kind 1: down, code, key), a mouse event (kind
-// 2: x, y, buttons in driver units, the wheel's step) or the loss of the focus (kind 3). Returns its kind, 0 for
-// none.
+// 2: x, y, buttons in driver units, the wheel's step) or the loss of the focus (kind 3). Returns
+// its kind, 0 for none.
 EM_JS(int, pickwell_page_take_event, (int* numbers, char* code, char* key, int text_size), {
     const e = Module.pickwell.takeEvent();
     if (!e) return 0;
