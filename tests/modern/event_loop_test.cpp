@@ -209,6 +209,14 @@ TEST_F(BarInALoop, TheBarWakesOnAltAloneAndLeavesOtherKeysToTheProgram) {
     EXPECT_EQ(events.size(), 1u);  // nothing of ALT reached the program
 }
 
+TEST_F(BarInALoop, ARemovedBarTakesNothing) {
+    loop.remove(bar);
+    script(keys::alt_with('f'));
+    handle_script();
+    EXPECT_FALSE(bar.active());
+    EXPECT_EQ(described(events), Strings{"key 0/33"});  // ALT+F, scan code 21h
+}
+
 TEST_F(BarInALoop, ABarDestroyedByItsActionLeavesTheLoop) {
     std::unique_ptr<pickwell::MenuBar> doomed;
     doomed = std::make_unique<pickwell::MenuBar>(
