@@ -19,7 +19,7 @@ constexpr std::array<MouseButton, 3> kButtons{MouseButton::left, MouseButton::ri
                                               MouseButton::middle};
 
 Cell cell_at(int x, int y) {
-    return Cell{x / 8 + 1, y / 8 + 1};
+    return Cell{x / console::kMouseUnitsPerCell + 1, y / console::kMouseUnitsPerCell + 1};
 }
 
 // Forgets the presses of `button` counted by the driver: the loop has taken them, and a

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <pickwell/conio.h>
+#include <pickwell/input_events.h>
 #include <pickwell/interrupts.h>
 #include <pickwell/keyboard_layout.h>
 #include <pickwell/keyboard_state.h>
@@ -194,7 +195,8 @@ struct BarState {
     bool mouse_event(const Event& event) {
         const auto* press = std::get_if<MousePress>(&event);
         if (press == nullptr || press->button != MouseButton::left) return active;
-        const int x = 8 * (press->cell.column - 1), y = 8 * (press->cell.row - 1);
+        constexpr int kUnits = console::kMouseUnitsPerCell;
+        const int x = kUnits * (press->cell.column - 1), y = kUnits * (press->cell.row - 1);
         if (!active && !bar.under_pointer(x, y)) return false;
         click(x, y);
         return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <pickwell/conio.h>
+#include <pickwell/input_events.h>
 
 #include "library/modern/menu_panel.h"
 
@@ -100,7 +101,8 @@ bool PopupMenu::handle(const Event& event) {
         result = open.back()->engine().getoption(static_cast<char>(key->character));
     } else if (const auto* press = std::get_if<MousePress>(&event)) {
         if (press->button != MouseButton::left) return true;
-        const int x = 8 * (press->cell.column - 1), y = 8 * (press->cell.row - 1);
+        constexpr int kUnits = console::kMouseUnitsPerCell;
+        const int x = kUnits * (press->cell.column - 1), y = kUnits * (press->cell.row - 1);
         while (!open.empty() && !open.back()->under_pointer(x, y)) {
             open.back()->close();
             open.pop_back();

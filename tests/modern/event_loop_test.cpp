@@ -44,7 +44,8 @@ std::string describe(const Event& e) {
     if (const auto* t = std::get_if<pickwell::TimerFired>(&e))
         return "timer " + std::to_string(t->id);
     if (std::holds_alternative<pickwell::QuitRequest>(e)) return "quit";
-    return "resize";
+    const auto& r = std::get<pickwell::Resize>(e);
+    return "resize " + std::to_string(r.columns) + "x" + std::to_string(r.rows);
 }
 
 std::vector<std::string> described(const std::vector<Event>& events) {
@@ -151,6 +152,18 @@ TEST_F(LoopTest, CtrlCIsAQuitRequestOnlyWhenAskedFor) {
         other.take_quit_requests(true);
     }
     EXPECT_TRUE(pickwell::console::ctrl_c_ends_program());  // a loop gives the ending back
+}
+
+TEST_F(LoopTest, ANewSizeOfTheScreenComesAsResize) {
+    record_events();
+    loop.step();
+    EXPECT_TRUE(events.empty());  // the size the loop began with is no news
+    textmode(C4350);
+    loop.step();
+    textmode(C80);
+    loop.step();
+    loop.step();
+    EXPECT_EQ(described(events), (Strings{"resize 80x50", "resize 80x25"}));
 }
 
 TEST_F(LoopTest, AnIdleLoopAsksTheHostToWaitWithoutBound) {
