@@ -12,6 +12,7 @@
 
 #include <pickwell/event.h>
 #include <pickwell/menu_item.h>
+#include <pickwell/status_line.h>
 
 #pragma GCC visibility push(default)
 
@@ -26,6 +27,9 @@ struct PullDown {
     char32_t hotkey = 0;
     /// The pull-down's items; an item with a submenu opens a further pull-down beside it.
     std::vector<MenuItem> items;
+    /// A line about the pull-down that a pickwell::StatusLine shows while its title is
+    /// highlighted and its pull-down closed.
+    std::string hint = {};
 };
 
 /// How a menu bar looks.
@@ -47,7 +51,12 @@ struct BarStyle {
 /// from an open pull-down to its neighbour's; Esc closes the innermost pull-down or leaves the
 /// bar; F10 leaves the bar. A left click chooses any item on the bar or in an open pull-down,
 /// closing what lies above it; a click elsewhere closes every pull-down. Choosing an item
-/// closes every pull-down, leaves the bar and calls the item's action.
+/// closes every pull-down, leaves the bar and calls the item's action; a check or radio item
+/// changes its setting first (see pickwell::MenuItem::checked).
+///
+/// While the bar is not active, the key of an item's shortcut chooses that item, as long as
+/// it can be chosen; pull-downs show each shortcut's text at the item's right, and a marker
+/// at the right of an item that opens a submenu.
 ///
 /// In a pickwell::EventLoop the bar is a component: it takes the keys and clicks above, and
 /// while it is active every mouse event; a click elsewhere while it is not active, the keys it
@@ -94,6 +103,19 @@ class MenuBar : public Component {
     /// Lets the item at `path` be chosen or not: the index of the pull-down, then the index of
     /// the item in it, then (for submenus) in each deeper one.
     void enable(const std::vector<std::size_t>& path, bool enabled);
+    /// Gives the item at `path` (as for enable()) a new UTF-8 text, laying its menu out again.
+    /// Throws pickwell::MenuError, leaving the item as it was, when the item's hotkey does not
+    /// occur in the new text or the wider menu would leave the screen.
+    void relabel(const std::vector<std::size_t>& path, const std::string& text);
+    /// Turns the setting of the item at `path` on or off, as choosing it would; turning a
+    /// radio item on turns the others of its group off.
+    void check(const std::vector<std::size_t>& path, bool checked);
+    /// Whether the setting of the item at `path` is on.
+    bool checked(const std::vector<std::size_t>& path) const;
+    /// Shows on `line` the hint of the item under the highlight while the bar is active, and
+    /// the line's own text otherwise; null shows hints nowhere. The line must outlive the
+    /// bar or be taken away from it first.
+    void show_hints_on(StatusLine* line);
 
   private:
     struct Impl;

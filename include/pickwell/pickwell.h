@@ -17,4 +17,5 @@
 #include <pickwell/menu_item.h>
 #include <pickwell/popup_menu.h>
 #include <pickwell/screen.h>
+#include <pickwell/status_line.h>
 #include <pickwell/text.h>

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <pickwell/cell.h>
@@ -17,7 +18,8 @@ namespace pickwell {
 
 /// A vertical menu at a fixed place. While it is open the user chooses with Up, Down and
 /// Enter, a hotkey or a left click, or leaves it with Esc; the screen under it and its shadow
-/// comes back when it closes.
+/// comes back when it closes. A check or radio item changes its setting when it is chosen,
+/// before its action runs; an item with a submenu shows a marker at its right.
 ///
 /// In a pickwell::EventLoop it is a component too: open() shows it and returns, and while it
 /// is open it takes every key and mouse event as choose() would, closing on a choice (then
@@ -58,6 +60,15 @@ class PopupMenu : public Component {
     void enable(std::size_t index, bool enabled);
     /// Whether the item at `index` can be chosen.
     bool enabled(std::size_t index) const;
+    /// Gives the item at `index` a new UTF-8 text, laying the menu out again. Throws
+    /// pickwell::MenuError, leaving the item as it was, when its hotkey does not occur in the
+    /// new text or the wider menu would leave the screen.
+    void relabel(std::size_t index, const std::string& text);
+    /// Turns the setting of the item at `index` on or off, as choosing it would; turning a
+    /// radio item on turns the others of its group off.
+    void check(std::size_t index, bool checked);
+    /// Whether the setting of the item at `index` is on.
+    bool checked(std::size_t index) const;
     /// The item under the highlight bar when the menu opens next; the last one chosen.
     std::size_t highlighted() const;
     /// The number of cells across the menu, margin and frame included, without the shadow.

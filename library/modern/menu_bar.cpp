@@ -67,12 +67,16 @@ struct BarState {
     bool alt_tapped = false;  // ALT was tapped alone while the loop waited
     bool alt_alone = false;   // ALT is down and no key has been typed with it yet
     Action chosen_action;     // to run once the event is handled and the hook is gone
+    std::vector<std::string> title_hints;
+    StatusLine* status = nullptr;
     // Expires with the bar, so that run() sees an action or a key handler destroy it.
     std::shared_ptr<char> alive = std::make_shared<char>();
 
     BarState(const std::vector<PullDown>& list, const BarStyle& style)
         : bar(Cell{1, 1}, titles_of(list), HORZ, bar_look(style), modern::Panel::Placement::exact,
               "the menu bar") {
+        for (const PullDown& p : list)
+            title_hints.push_back(p.hint);
         for (std::size_t k = 0; k < list.size(); ++k)
             pulldowns.push_back(std::make_unique<modern::Panel>(
                 Cell{bar.item_column(k), 2}, list[k].items, VERT, style.pulldowns,
@@ -121,8 +125,53 @@ struct BarState {
         modern::Panel& panel = *open[depth - 1];
         close_above(depth);
         if (modern::Panel* sub = panel.submenu(k)) return push(*sub);
-        chosen_action = panel.item(k).action;
         leave();
+        chosen_action = panel.choose(k).action;
+    }
+
+    // The item at `path` of the pull-downs: its panel and its index there.
+    std::pair<modern::Panel*, std::size_t> item_at(const std::vector<std::size_t>& path) const {
+        if (path.size() < 2)
+            throw std::out_of_range("an item's path names a pull-down and an item");
+        modern::Panel* panel = pulldowns.at(path[0]).get();
+        for (std::size_t level = 1; level + 1 < path.size(); ++level) {
+            panel = panel->submenu(path[level]);  // throws for an index past the menu's items
+            if (panel == nullptr) throw std::out_of_range("an item on the path has no submenu");
+        }
+        if (path.back() >= panel->size()) throw std::out_of_range("no such item on the path");
+        return {panel, path.back()};
+    }
+
+    // Chooses the item whose shortcut `key` is, in `panel` or deeper; whether there was one.
+    bool shortcut(modern::Panel& panel, const Key& key) {
+        for (std::size_t k = 0; k < panel.size(); ++k) {
+            const MenuItem& it = panel.item(k);
+            if (modern::Panel* sub = panel.submenu(k)) {
+                if (shortcut(*sub, key)) return true;
+                continue;
+            }
+            const Shortcut& s = it.shortcut;
+            if (!it.enabled || !s.bound() || s.character != key.character ||
+                (s.character == 0 && s.scan != key.scan))
+                continue;
+            chosen_action = panel.choose(k).action;
+            return true;
+        }
+        return false;
+    }
+
+    bool shortcut(const Key& key) {
+        for (const auto& pulldown : pulldowns)
+            if (shortcut(*pulldown, key)) return true;
+        return false;
+    }
+
+    // What the status line shows for the highlight as it is now.
+    void show_hint() {
+        if (status == nullptr) return;
+        if (!active) return status->show_hint({});
+        if (open.empty()) return status->show_hint(title_hints[bar.highlighted()]);
+        status->show_hint(innermost().item(innermost().highlighted()).hint);
     }
 
     // The innermost menu answered a key with `result`.
@@ -179,7 +228,14 @@ struct BarState {
         return typed(Key{static_cast<std::uint8_t>(byte), 0});
     }
 
+    // A key: the bar's, an item's shortcut, or the program's (returned).
     std::optional<Key> typed(Key k) {
+        std::optional<Key> left = bar_key(k);
+        if (left && shortcut(*left)) return std::nullopt;
+        return left;
+    }
+
+    std::optional<Key> bar_key(Key k) {
         if (k.character == kWakeUpByte && alt_seen) {
             alt_seen = false;
             activate();
@@ -312,6 +368,7 @@ std::optional<Key> MenuBar::handle_next() {
             }
         }
     }
+    impl_->show_hint();
     const bool acted = static_cast<bool>(impl_->chosen_action);
     if (run_chosen(*impl_) && acted) show();
     return unused;
@@ -325,6 +382,7 @@ bool MenuBar::handle(const Event& event) {
              std::holds_alternative<MouseRelease>(event) ||
              std::holds_alternative<MouseMove>(event) || std::holds_alternative<MouseWheel>(event))
         taken = impl_->mouse_event(event);
+    impl_->show_hint();
     run_chosen(*impl_);  // the bar may be gone now
     return taken;
 }
@@ -367,13 +425,28 @@ std::size_t MenuBar::open_pulldowns() const {
 }
 
 void MenuBar::enable(const std::vector<std::size_t>& path, bool enabled) {
-    if (path.size() < 2) throw std::out_of_range("an item's path names a pull-down and an item");
-    modern::Panel* panel = impl_->pulldowns.at(path[0]).get();
-    for (std::size_t level = 1; level + 1 < path.size(); ++level) {
-        panel = panel->submenu(path[level]);  // throws for an index past the menu's items
-        if (panel == nullptr) throw std::out_of_range("an item on the path has no submenu");
-    }
-    panel->enable(path.back(), enabled);
+    const auto [panel, k] = impl_->item_at(path);
+    panel->enable(k, enabled);
+}
+
+void MenuBar::relabel(const std::vector<std::size_t>& path, const std::string& text) {
+    const auto [panel, k] = impl_->item_at(path);
+    panel->relabel(k, text);
+}
+
+void MenuBar::check(const std::vector<std::size_t>& path, bool checked) {
+    const auto [panel, k] = impl_->item_at(path);
+    panel->check(k, checked);
+}
+
+bool MenuBar::checked(const std::vector<std::size_t>& path) const {
+    const auto [panel, k] = impl_->item_at(path);
+    return panel->checked(k);
+}
+
+void MenuBar::show_hints_on(StatusLine* line) {
+    impl_->status = line;
+    impl_->show_hint();
 }
 
 }  // namespace pickwell

@@ -9,6 +9,7 @@
 #include <pickwell/text.h>
 
 #include "library/menu_geometry.h"
+#include "library/modern/item_lines.h"
 #include "text/cp437.h"
 
 namespace pickwell::modern {
@@ -135,22 +136,88 @@ void check_fits(const txmenu& m, const std::string& name) {
 
 Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orientation,
              const MenuStyle& style, Placement placement, const std::string& name)
-    : items_(items) {
+    : corner_(corner),
+      orientation_(orientation),
+      style_(style),
+      placement_(placement),
+      name_(name),
+      items_(items) {
     check_corner(corner, name);
     check_items_and_style(items_, style, name);
-    build_table(orientation, name);
-    menu_ = std::make_unique<txmenu>(corner.column, corner.row, static_cast<int>(table_.size()),
-                                     table_.data(), orientation, nullptr);
-    lay_out(style);
-    if (placement == Placement::keep_on_screen) move_onto_screen(*menu_);
-    check_fits(*menu_, name);
-    build_submenus(style);
+    build();
+}
+
+void Panel::build() {
+    const int highlighted = menu_ ? menu_->current_pos : 0;
+    build_table(orientation_, name_);
+    auto menu =
+        std::make_unique<txmenu>(corner_.column, corner_.row, static_cast<int>(table_.size()),
+                                 table_.data(), orientation_, nullptr);
+    menu_ = std::move(menu);
+    lay_out(style_);
+    if (placement_ == Placement::keep_on_screen) move_onto_screen(*menu_);
+    check_fits(*menu_, name_);
+    menu_->current_pos = menu_->startpos = highlighted;
+    if (arrows_) menu_->setlr_arrows(ON);
+    build_submenus(style_);
+}
+
+void Panel::rebuild(std::vector<MenuItem> items) {
+    // The submenus are made again from their items as they are now.
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (submenus_[k]) items[k].submenu = submenus_[k]->items_;
+    const bool was_open = is_open();
+    if (was_open) close();
+    std::vector<MenuItem> before = std::move(items_);
+    items_ = std::move(items);
+    try {
+        build();
+    } catch (...) {
+        // Items that cannot be laid out leave the menu as it was.
+        items_ = std::move(before);
+        build();
+        if (was_open) open();
+        throw;
+    }
+    if (was_open) open();
+}
+
+const MenuItem& Panel::choose(std::size_t k) {
+    const MenuItem& it = items_.at(k);
+    if (it.mark == Mark::check) check(k, !it.checked);
+    if (it.mark == Mark::radio) check(k, true);
+    return items_[k];
+}
+
+void Panel::relabel(std::size_t k, const std::string& text) {
+    std::vector<MenuItem> items = items_;
+    items.at(k).text = text;
+    rebuild(std::move(items));
+}
+
+void Panel::check(std::size_t k, bool checked) {
+    std::vector<MenuItem> items = items_;
+    MenuItem& it = items.at(k);
+    it.checked = checked;
+    if (it.mark == Mark::radio && checked) {
+        // The rest of the run of radio items that k is in.
+        for (std::size_t j = k; j-- > 0 && items[j].mark == Mark::radio;)
+            items[j].checked = false;
+        for (std::size_t j = k + 1; j < items.size() && items[j].mark == Mark::radio; ++j)
+            items[j].checked = false;
+    }
+    rebuild(std::move(items));
 }
 
 void Panel::build_table(Orientation orientation, const std::string& name) {
+    names_.clear();
+    table_.clear();
     names_.reserve(items_.size());
     table_.reserve(items_.size());
-    for (const MenuItem& it : items_) {
+    const std::vector<std::string> lines =
+        orientation == VERT ? item_lines(items_) : std::vector<std::string>(items_.size());
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+        const MenuItem& it = items_[k];
         if (it.is_divider() && orientation == VERT) {
             names_.emplace_back("-");
             table_.push_back(pickwell::item{nullptr, kDividerHotkey, TRUE});
@@ -165,7 +232,7 @@ void Panel::build_table(Orientation orientation, const std::string& name) {
                                     from_screen_text(std::string(1, static_cast<char>(hotkey))) +
                                     "'; the second, " + quoted(it.text) + ", could not be chosen");
         // A vertical menu shows its names as they are, a horizontal one puts blanks around them.
-        names_.push_back(orientation == VERT ? " " + cells + " " : cells);
+        names_.push_back(orientation == VERT ? " " + lines[k] + " " : cells);
         table_.push_back(
             pickwell::item{nullptr, static_cast<char>(hotkey), it.enabled ? TRUE : FALSE});
     }
@@ -188,6 +255,7 @@ void Panel::lay_out(const MenuStyle& style) {
 }
 
 void Panel::build_submenus(const MenuStyle& style) {
+    submenus_.clear();
     submenus_.resize(items_.size());
     for (std::size_t k = 0; k < items_.size(); ++k) {
         if (items_[k].submenu.empty()) continue;
@@ -196,10 +264,12 @@ void Panel::build_submenus(const MenuStyle& style) {
         submenus_[k] = std::make_unique<Panel>(beside, items_[k].submenu, VERT, style,
                                                Placement::keep_on_screen,
                                                "the submenu of " + quoted(items_[k].text));
+        if (arrows_) submenus_[k]->report_arrows();
     }
 }
 
 void Panel::report_arrows() {
+    arrows_ = true;
     menu_->setlr_arrows(ON);
     for (const auto& sub : submenus_)
         if (sub) sub->report_arrows();

@@ -36,6 +36,16 @@ class Panel {
 
     // Makes Left and Right end a key's selection here and in every submenu.
     void report_arrows();
+
+    // Item k was chosen: a check item turns over, a radio item turns on and the rest of its
+    // group off. Returns the item as it is now.
+    const MenuItem& choose(std::size_t k);
+    // Gives item k a new text (its hotkey must occur in it) or turns its setting on or off,
+    // laying the menu out again; an open menu is drawn again. Throws MenuError as the
+    // constructor does, and std::out_of_range when there is no item k.
+    void relabel(std::size_t k, const std::string& text);
+    void check(std::size_t k, bool checked);
+    bool checked(std::size_t k) const { return items_.at(k).checked; }
     // Opens the menu; throws MenuError if it stays closed.
     void open();
     void close() { menu_->close(); }
@@ -58,12 +68,23 @@ class Panel {
     bool under_pointer(int x, int y) const;
 
   private:
+    // Makes the txmenu and the submenus' panels from items_, keeping the highlight.
+    void build();
+    // Lays the menu out again with `items` (their submenus' items taken from the present
+    // submenus); items that cannot be laid out throw and leave the menu as it was.
+    void rebuild(std::vector<MenuItem> items);
     // The table of screen names and hotkey bytes that the txmenu is made from.
     void build_table(Orientation orientation, const std::string& name);
     // Colours, frame, margin and shadow, the layout, the items that cannot be chosen.
     void lay_out(const MenuStyle& style);
     void build_submenus(const MenuStyle& style);
 
+    Cell corner_;
+    Orientation orientation_;
+    MenuStyle style_;
+    Placement placement_;
+    std::string name_;
+    bool arrows_ = false;
     std::vector<MenuItem> items_;
     std::vector<std::string> names_;  // the screen text that the table points to
     std::vector<pickwell::item> table_;

@@ -22,18 +22,19 @@ struct PopupMenu::Impl {
 namespace {
 
 // Lets the user choose in the open `panel`, and in the submenus of the items chosen there.
-// Returns the chosen item with a submenu's choice closed again, or null after Esc.
-const MenuItem* choose_in(modern::Panel& panel) {
+// Returns the panel and index of the chosen item with a submenu's choice closed again, or
+// null after Esc.
+std::pair<modern::Panel*, std::size_t> choose_in(modern::Panel& panel) {
     for (;;) {
-        if (panel.engine().getoption() == selection_result::kEsc) return nullptr;
+        if (panel.engine().getoption() == selection_result::kEsc) return {nullptr, 0};
         const std::size_t k = panel.highlighted();
         panel.engine().startpos = static_cast<int>(k);  // the bar stays there for next time
         modern::Panel* sub = panel.submenu(k);
-        if (sub == nullptr) return &panel.item(k);
+        if (sub == nullptr) return {&panel, k};
         sub->open();
-        const MenuItem* chosen = choose_in(*sub);
+        const auto chosen = choose_in(*sub);
         sub->close();
-        if (chosen != nullptr) return chosen;
+        if (chosen.first != nullptr) return chosen;
     }
 }
 
@@ -52,13 +53,13 @@ PopupMenu& PopupMenu::operator=(PopupMenu&&) noexcept = default;
 std::optional<std::size_t> PopupMenu::choose() {
     modern::Panel& panel = impl_->panel;
     panel.open();
-    const MenuItem* chosen = choose_in(panel);
+    const auto [chosen_panel, chosen_index] = choose_in(panel);
     panel.close();
-    if (chosen == nullptr) return std::nullopt;
+    if (chosen_panel == nullptr) return std::nullopt;
     // The action may destroy or rebuild this menu, its own item with it: it runs from a copy,
     // and nothing of the menu is touched once it has begun.
     const std::size_t index = panel.highlighted();
-    const Action action = chosen->action;
+    const Action action = chosen_panel->choose(chosen_index).action;
     if (action) action();
     return index;
 }
@@ -69,6 +70,18 @@ void PopupMenu::enable(std::size_t index, bool enabled) {
 
 bool PopupMenu::enabled(std::size_t index) const {
     return impl_->panel.enabled(index);
+}
+
+void PopupMenu::relabel(std::size_t index, const std::string& text) {
+    impl_->panel.relabel(index, text);
+}
+
+void PopupMenu::check(std::size_t index, bool checked) {
+    impl_->panel.check(index, checked);
+}
+
+bool PopupMenu::checked(std::size_t index) const {
+    return impl_->panel.checked(index);
 }
 
 std::size_t PopupMenu::highlighted() const {

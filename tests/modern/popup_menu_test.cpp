@@ -85,9 +85,14 @@ TEST_F(PopupTest, ASubmenuOpensBesideItsItemAndEscReturnsToTheMenu) {
     pickwell::PopupMenu menu(
         {10, 5}, {{"Fruit", 0, {}, true, {{"Fig", 0, [&] { ++chosen_fig; }}}}, {"Nuts"}});
     script(keys::enter());
-    host().checkpoint([] { EXPECT_EQ(text_at(7, 21, 25), " Fig "); });
+    // The item shows a marker at its right, which widens the menu; the submenu overlaps its
+    // right edge.
+    host().checkpoint([] {
+        EXPECT_EQ(text_at(6, 12, 21), " Fruit  \x10 ");
+        EXPECT_EQ(text_at(7, 24, 28), " Fig ");
+    });
     script(keys::esc());
-    host().checkpoint([] { EXPECT_NE(text_at(7, 21, 25), " Fig "); });
+    host().checkpoint([] { EXPECT_NE(text_at(7, 24, 28), " Fig "); });
     script(join({keys::enter(), keys::enter()}));
     EXPECT_EQ(menu.choose(), 0u);
     EXPECT_EQ(chosen_fig, 1);
