@@ -142,8 +142,8 @@ bool PopupMenu::handle(const Event& event) {
         return true;
     }
     // The action may destroy or rebuild this menu: it runs from a copy, once the menus closed.
-    const Action action = panel.item(k).action;
     close();
+    const Action action = panel.choose(k).action;
     if (action) action();
     return true;
 }
