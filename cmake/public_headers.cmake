@@ -13,9 +13,9 @@ set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
 set(PICKWELL_PUBLIC_HEADERS_pickwell_headless headless_host.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_terminal terminal_host.h)
 set(PICKWELL_PUBLIC_HEADERS_pickwell_menu
-  cell.h classic.h color.h event.h event_loop.h install_host.h keyboard_state.h menu.h
-  menu_bar.h menu_error.h menu_item.h mouse.h pickwell.h popup_menu.h screen.h status_line.h
-  text.h txmenu.h)
+  cell.h check_box.h classic.h color.h control.h dialog.h event.h event_loop.h input_line.h
+  install_host.h keyboard_state.h list_box.h menu.h menu_bar.h menu_error.h menu_item.h mouse.h
+  pickwell.h popup_menu.h screen.h status_line.h text.h txmenu.h)
 # The DOS drop-ins, in include/pickwell-dos/; all the others are in include/pickwell/.
 set(PICKWELL_PUBLIC_HEADERS_pickwell_dos bios.h conio.h dos.h process.h)
 

@@ -77,6 +77,8 @@ class EventLoop {
     void run();
     /// Makes run() return once the present event has been handled.
     void quit();
+    /// Whether quit() was called and run() has not begun again: a modal dialog ends then.
+    bool quitting() const;
     /// quit(), from any thread.
     void quit_from_any_thread();
 

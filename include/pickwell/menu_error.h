@@ -23,9 +23,12 @@ enum class MenuProblem {
     /// item's text (where it would be drawn in the hotkey colour)
     hotkey_not_shown,
     duplicate_hotkey,  ///< two items of one menu have the same hotkey (letter case ignored)
+    /// a dialog or control is given no room: a width or height below what it needs, or a
+    /// maximum length of 0
+    bad_size,
 };
 
-/// Thrown when a menu cannot be built or opened, with a message that names the problem and
+/// Thrown when a menu, dialog or control cannot be built or opened, with a message that names the problem and
 /// the menu or item concerned, and when text is to be drawn on a light background. A menu
 /// never silently stays closed.
 class MenuError : public std::runtime_error {

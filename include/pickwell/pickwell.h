@@ -9,9 +9,14 @@
 #pragma once
 
 #include <pickwell/cell.h>
+#include <pickwell/check_box.h>
 #include <pickwell/color.h>
+#include <pickwell/control.h>
+#include <pickwell/dialog.h>
 #include <pickwell/event.h>
 #include <pickwell/event_loop.h>
+#include <pickwell/input_line.h>
+#include <pickwell/list_box.h>
 #include <pickwell/menu_bar.h>
 #include <pickwell/menu_error.h>
 #include <pickwell/menu_item.h>

@@ -308,6 +308,10 @@ void EventLoop::quit() {
     impl_->quitting = true;
 }
 
+bool EventLoop::quitting() const {
+    return impl_->quitting;
+}
+
 bool EventLoop::step(std::optional<Duration> max_wait) {
     const bool pending = impl_->run_pending();
     if (impl_->quitting) return pending;
