@@ -97,7 +97,7 @@ void draw_box(Cell corner, int width, int height, const MenuStyle& style,
         const std::string cells = " " + to_screen_text(title) + " ";
         const int column =
             corner.column + std::max(0, (width - static_cast<int>(cells.size())) / 2);
-        put_cells(Cell{column, corner.row}, fitted(cells, static_cast<std::size_t>(width)), fill);
+        put_cells(Cell{column, corner.row}, cells.substr(0, static_cast<std::size_t>(width)), fill);
     }
     if (!style.shadow) return;
     // The cells to the right and below keep their characters, darkened.
