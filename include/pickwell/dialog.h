@@ -142,6 +142,7 @@ class Dialog : public Component {
     std::optional<int> result_;
     std::function<void(std::optional<int>)> on_close_;
     std::unique_ptr<SavedScreen> area_;
+    EventLoop* running_in_ = nullptr;  // the loop that run() steps
 };
 
 /// Shows UTF-8 `text` (broken into lines at line feeds and between words; scrolled when

@@ -79,6 +79,11 @@ class EventLoop {
     void quit();
     /// Whether quit() was called and run() has not begun again: a modal dialog ends then.
     bool quitting() const;
+    /// Makes the present step() return once the present event has been handled; input that
+    /// it has read already waits for the next step. A modal dialog, which steps the loop
+    /// until it closes, calls it when it closes, so that what follows goes to whoever is on
+    /// top then, in order.
+    void end_step();
     /// quit(), from any thread.
     void quit_from_any_thread();
 

@@ -206,6 +206,8 @@ void Dialog::close(std::optional<int> result) {
     }
     area_.reset();
     result_ = result;
+    // The events after the one that closed it are for whoever is on top now.
+    if (running_in_ != nullptr) running_in_->end_step();
     // The handler may destroy the dialog: it runs from a copy, as the last thing.
     const auto handler = on_close_;
     if (handler) handler(result);
@@ -214,6 +216,7 @@ void Dialog::close(std::optional<int> result) {
 std::optional<int> Dialog::run(EventLoop& loop) {
     open();
     loop.add(*this);
+    running_in_ = &loop;
     while (is_open()) {
         if (loop.quitting()) {
             close(cancel_);
@@ -221,6 +224,7 @@ std::optional<int> Dialog::run(EventLoop& loop) {
         }
         loop.step(std::nullopt);
     }
+    running_in_ = nullptr;
     loop.remove(*this);
     return result_;
 }

@@ -52,6 +52,8 @@ struct EventLoop::Impl {
     Resize size = screen_size();
     bool quit_requests = false;
     bool quitting = false;
+    bool ending_step = false;  // end_step() was called during this step
+    std::deque<Event> queued;  // events read and not yet handled
     bool pointer_shown = false;
 
     // What other threads hand over.
@@ -176,6 +178,19 @@ struct EventLoop::Impl {
         return end;
     }
 
+    // Hands out the events read and not yet handled, in order, until a step is to end. A
+    // handler may step the loop itself (a modal dialog), which takes the next of them.
+    bool dispatch_queued() {
+        bool any = false;
+        while (!queued.empty() && !ending_step) {
+            const Event e = queued.front();
+            queued.pop_front();
+            dispatch(e);
+            any = true;
+        }
+        return any;
+    }
+
     // The input queries of a step; the first waits, when `may_wait`, until the next timer or
     // `max_wait`. Whether any event came.
     bool take_input(std::optional<Duration> max_wait, bool may_wait) {
@@ -187,14 +202,14 @@ struct EventLoop::Impl {
         // The first query may wait; the host's further events, already there, are taken too
         // (up to a limit, so that a flood cannot hold the loop), since another loop that polls
         // the descriptor sees only what the host has not read yet.
-        for (int query = 0; query < kQueriesPerStep && !quitting; ++query) {
+        for (int query = 0; query < kQueriesPerStep && !quitting && !ending_step; ++query) {
             input.before_query();
             tell_waiting(true);
             const bool arrived = m.wait_for_input(query == 0 ? end : m.clock().now());
             tell_waiting(false);
             input.take(events);
-            for (const Event& e : events)
-                dispatch(e);
+            queued.insert(queued.end(), events.begin(), events.end());
+            dispatch_queued();
             if (!arrived && events.empty()) break;
             handled = true;
             events.clear();
@@ -312,9 +327,16 @@ bool EventLoop::quitting() const {
     return impl_->quitting;
 }
 
+void EventLoop::end_step() {
+    impl_->ending_step = true;
+}
+
 bool EventLoop::step(std::optional<Duration> max_wait) {
+    impl_->ending_step = false;
     const bool pending = impl_->run_pending();
     if (impl_->quitting) return pending;
+    // Events that an earlier step read but left when it ended come first, without a wait.
+    if (impl_->dispatch_queued()) return true;
     const bool may_wait = !pending && (!max_wait || *max_wait > Duration::zero());
     const bool input = impl_->take_input(max_wait, may_wait);
     const bool later = !impl_->quitting && impl_->run_pending();

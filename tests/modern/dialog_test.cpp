@@ -231,6 +231,24 @@ TEST_F(FramedDialogTest, TheDialogTakesEveryKeyWhileOpenButLeavesTimersToTheProg
     EXPECT_FALSE(bar.active());
 }
 
+TEST_F(DialogTest, EventsReadTogetherReachOneModalDialogAfterAnother) {
+    // Two boxes from a shortcut, the keys for both typed before the first opens: each box gets
+    // its own, and the second opens only once the first has closed.
+    std::vector<std::optional<std::size_t>> answers;
+    pickwell::MenuItem ask{
+        "Ask", 0, [&] {
+            answers.push_back(pickwell::message_box(loop, "Ask", "Well?", {"Yes", "No"}));
+        }};
+    ask.shortcut = pickwell::Shortcut::function_key(3);
+    const std::uint8_t kF3 = ask.shortcut.scan;
+    pickwell::MenuBar bar({{"File", 0, {ask}}});
+    loop.add(bar);
+    script(join({keys::stroke(kF3), keys::text("\t"), keys::enter(), keys::stroke(kF3), keys::esc(),
+                 keys::stroke(kF3), keys::enter()}));
+    handle_script();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{1u, std::nullopt, 0u}));
+}
+
 struct Misplaced {
     const char* name;
     int width, height;
