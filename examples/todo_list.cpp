@@ -74,6 +74,8 @@ class TodoList {
 
   private:
     static constexpr Color kPage = Color::blue;
+    static constexpr const char* kKeys =
+        "F10 Menu  Ins New  Enter Edit  Space Done  Del Delete  F2 Save  Alt+X Quit";
 
     void draw_all() {
         pickwell::fill_screen(kPage);
@@ -126,7 +128,13 @@ class TodoList {
         return order_[*k];
     }
 
-    void tell(const std::string& what) { status_.set_text(what); }
+    // Shows `what` on the status line for a few seconds, then the keys again.
+    void tell(const std::string& what) {
+        status_.set_text(what);
+        loop_.stop_timer(message_timer_);
+        message_timer_ = loop_.start_timer(std::chrono::seconds(4), false,
+                                           [this] { status_.set_text(kKeys); });
+    }
 
     // The dialog that writes a note; whether OK was pressed.
     bool write(const char* title, Note& note) {
@@ -179,7 +187,8 @@ class TodoList {
         if (file_.empty()) return tell("No file to save to: start the program with one");
         if (!save(file_, notes_)) return tell("Could not write " + file_);
         unsaved_ = false;
-        tell("Saved " + std::to_string(notes_.size()) + " notes to " + file_);
+        tell("Saved " + std::to_string(notes_.size()) + (notes_.size() == 1 ? " note" : " notes") +
+             " to " + file_);
     }
 
     void quit() {
@@ -212,9 +221,8 @@ class TodoList {
     bool by_name_ = false;
     bool unsaved_ = false;
     pickwell::EventLoop loop_;
-    pickwell::StatusLine status_{
-        "F10 Menu  Ins New  Enter Edit  Space Done  Del Delete  F2 Save  Alt+X Quit",
-        {Color::black, Color::black, Color::cyan}};
+    pickwell::StatusLine status_{kKeys, {Color::black, Color::black, Color::cyan}};
+    pickwell::EventLoop::TimerId message_timer_ = 0;
     pickwell::ListBox list_{{2, 4}, 78, 20};
     pickwell::MenuBar bar_{{
         {"File",
