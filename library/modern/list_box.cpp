@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <pickwell/scan_codes.h>
 #include <pickwell/text.h>
 
 #include "library/modern/cells.h"
@@ -80,32 +79,13 @@ std::optional<std::size_t> ListBox::next_beginning_with(std::uint8_t c) const {
 }
 
 bool ListBox::key(const Key& key) {
-    const long at = static_cast<long>(highlight_);
-    const long page = static_cast<long>(rows());
-    if (key.character == 0) {
-        switch (key.scan) {
-            case console::scan::kUp:
-                move_to_item(at - 1);
-                return true;
-            case console::scan::kDown:
-                move_to_item(at + 1);
-                return true;
-            case console::scan::kPageUp:
-                move_to_item(at - page);
-                return true;
-            case console::scan::kPageDown:
-                move_to_item(at + page);
-                return true;
-            case console::scan::kHome:
-                move_to_item(0);
-                return true;
-            case console::scan::kEnd:
-                move_to_item(static_cast<long>(items_.size()));
-                return true;
-            default:
-                return false;
-        }
+    if (const auto to =
+            modern::line_for_key(key, static_cast<long>(highlight_), static_cast<long>(rows()),
+                                 static_cast<long>(items_.size()))) {
+        move_to_item(*to);
+        return true;
     }
+    if (key.character == 0) return false;
     if (key.character == '\r') {
         if (!on_choose_ || items_.empty()) return false;
         on_choose_(highlight_);
@@ -178,30 +158,11 @@ void TextView::scroll(long lines) {
 }
 
 bool TextView::key(const Key& key) {
-    if (key.character != 0 || !takes_focus()) return false;
-    const long at = static_cast<long>(first_);
-    switch (key.scan) {
-        case console::scan::kUp:
-            scroll_to(at - 1);
-            return true;
-        case console::scan::kDown:
-            scroll_to(at + 1);
-            return true;
-        case console::scan::kPageUp:
-            scroll_to(at - height());
-            return true;
-        case console::scan::kPageDown:
-            scroll_to(at + height());
-            return true;
-        case console::scan::kHome:
-            scroll_to(0);
-            return true;
-        case console::scan::kEnd:
-            scroll_to(static_cast<long>(lines_.size()));
-            return true;
-        default:
-            return false;
-    }
+    if (!takes_focus()) return false;
+    const auto to = modern::line_for_key(key, static_cast<long>(first_), static_cast<long>(rows()),
+                                         static_cast<long>(lines_.size()));
+    if (to) scroll_to(*to);
+    return to.has_value();
 }
 
 bool TextView::wheel(int steps) {

@@ -183,9 +183,11 @@ void Panel::rebuild(std::vector<MenuItem> items) {
 }
 
 const MenuItem& Panel::choose(std::size_t k) {
-    const MenuItem& it = items_.at(k);
-    if (it.mark == Mark::check) check(k, !it.checked);
-    if (it.mark == Mark::radio) check(k, true);
+    // check() lays the items out anew: what it needs is read first.
+    const Mark mark = items_.at(k).mark;
+    const bool checked = items_[k].checked;
+    if (mark == Mark::check) check(k, !checked);
+    if (mark == Mark::radio) check(k, true);
     return items_[k];
 }
 

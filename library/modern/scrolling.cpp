@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <pickwell/scan_codes.h>
+
 #include "library/modern/cells.h"
 
 namespace pickwell::modern {
@@ -27,6 +29,26 @@ std::size_t scrolled_to_show(std::size_t first, std::size_t k, std::size_t count
     if (k < first) first = k;
     if (rows > 0 && k >= first + rows) first = k - rows + 1;
     return std::min(first, last_first(count, rows));
+}
+
+std::optional<long> line_for_key(const Key& key, long at, long page, long count) {
+    if (key.character != 0) return std::nullopt;
+    switch (key.scan) {
+        case console::scan::kUp:
+            return at - 1;
+        case console::scan::kDown:
+            return at + 1;
+        case console::scan::kPageUp:
+            return at - page;
+        case console::scan::kPageDown:
+            return at + page;
+        case console::scan::kHome:
+            return 0;
+        case console::scan::kEnd:
+            return count;
+        default:
+            return std::nullopt;
+    }
 }
 
 std::size_t scrolled_by(std::size_t first, long lines, std::size_t count, std::size_t rows) {

@@ -15,14 +15,12 @@
 #include <vector>
 
 #include "tests/modern/loop_fixture.h"
+#include "tests/modern/script_names.h"
 
 namespace loop_tests {
 namespace {
 
-namespace keys = pickwell::console::keys;
-namespace clicks = pickwell::console::clicks;
-namespace scan = pickwell::console::scan;
-using library_tests::join;
+using namespace script_names;
 using pickwell::Cell;
 using pickwell::Key;
 using pickwell::MouseButton;

@@ -18,14 +18,12 @@
 #include <vector>
 
 #include "tests/modern/loop_fixture.h"
+#include "tests/modern/script_names.h"
 
 namespace loop_tests {
 namespace {
 
-namespace keys = pickwell::console::keys;
-namespace clicks = pickwell::console::clicks;
-namespace scan = pickwell::console::scan;
-using library_tests::join;
+using namespace script_names;
 using pickwell::Cell;
 
 std::string shown(int column, int row, int cells) {

@@ -12,14 +12,11 @@
 #include <vector>
 
 #include "tests/library/fixture.h"
+#include "tests/modern/script_names.h"
 
 namespace {
 
-namespace keys = pickwell::console::keys;
-namespace clicks = pickwell::console::clicks;
-namespace scan = pickwell::console::scan;
-using library_tests::join;
-using library_tests::text_at;
+using namespace script_names;
 using pickwell::Mark;
 using pickwell::MenuItem;
 
