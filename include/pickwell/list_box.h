@@ -55,7 +55,7 @@ class ListBox : public Control {
     // The item after the highlight that begins with `c`, round to the top.
     std::optional<std::size_t> next_beginning_with(std::uint8_t c) const;
     bool scrolls() const;
-    void scroll(long lines);
+    void scroll_lines(long lines);
     std::size_t rows() const { return static_cast<std::size_t>(height()); }
 
     std::vector<std::string> items_;
@@ -87,7 +87,7 @@ class TextView : public Control {
     bool wheel(int steps) override;
     bool press(Cell cell) override;
     void scroll_to(long first);
-    void scroll(long lines);
+    void scroll_lines(long lines);
     std::size_t rows() const { return static_cast<std::size_t>(height()); }
 
     std::vector<std::string> lines_;

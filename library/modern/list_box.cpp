@@ -99,7 +99,7 @@ bool ListBox::key(const Key& key) {
 bool ListBox::press(Cell cell) {
     const int row = cell.row - corner().row;
     if (scrolls() && cell.column == corner().column + width() - 1) {
-        scroll(modern::scroll_bar_lines(first_, items_.size(), rows(), row));
+        scroll_lines(modern::scroll_bar_lines(first_, items_.size(), rows(), row));
         return true;
     }
     const std::size_t k = first_ + static_cast<std::size_t>(row);
@@ -113,11 +113,11 @@ bool ListBox::press(Cell cell) {
 }
 
 bool ListBox::wheel(int steps) {
-    scroll(steps * modern::kWheelLines);
+    scroll_lines(steps * modern::kWheelLines);
     return true;
 }
 
-void ListBox::scroll(long lines) {
+void ListBox::scroll_lines(long lines) {
     first_ = modern::scrolled_by(first_, lines, items_.size(), rows());
     redraw();
 }
@@ -149,10 +149,10 @@ void TextView::draw() const {
 }
 
 void TextView::scroll_to(long first) {
-    scroll(first - static_cast<long>(first_));
+    scroll_lines(first - static_cast<long>(first_));
 }
 
-void TextView::scroll(long lines) {
+void TextView::scroll_lines(long lines) {
     first_ = modern::scrolled_by(first_, lines, lines_.size(), rows());
     redraw();
 }
@@ -167,14 +167,15 @@ bool TextView::key(const Key& key) {
 
 bool TextView::wheel(int steps) {
     if (!takes_focus()) return false;
-    scroll(steps * modern::kWheelLines);
+    scroll_lines(steps * modern::kWheelLines);
     return true;
 }
 
 bool TextView::press(Cell cell) {
     if (!takes_focus()) return false;
     if (cell.column == corner().column + width() - 1)
-        scroll(modern::scroll_bar_lines(first_, lines_.size(), rows(), cell.row - corner().row));
+        scroll_lines(
+            modern::scroll_bar_lines(first_, lines_.size(), rows(), cell.row - corner().row));
     return true;
 }
 
