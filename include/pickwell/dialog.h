@@ -36,7 +36,9 @@ class Label : public Control {
     std::string cells_;  // code page 437
 };
 
-/// "[ label ]": pressed by Enter or Space while it has the focus, or by a click.
+/// "[ label ]": pressed by Enter or Space while it has the focus, or by a click; in a dialog
+/// also by the first letter of its label (either case) when the control with the focus leaves
+/// that key.
 class Button : public Control {
   public:
     /// A button at `corner` that calls `action` when pressed.
@@ -45,6 +47,8 @@ class Button : public Control {
     void press_now();
     /// Whether it is drawn as its dialog's default, the one that Enter presses from anywhere.
     void set_default(bool is_default);
+    /// Whether `key` is the first letter or digit of the label, in either case.
+    bool initial_is(const Key& key) const;
 
   private:
     void draw() const override;
@@ -61,7 +65,8 @@ class Button : public Control {
 /// and mouse event: Tab and Shift+Tab move the focus to the next and the previous control that
 /// takes it, a click gives it to the control clicked, the control with the focus gets the
 /// keys, and what that control leaves is the dialog's: Enter presses the default button, Esc
-/// closes the dialog. Timers, resizes and other events pass on to the program.
+/// closes the dialog, a letter presses the first button whose label begins with it. Timers, resizes
+/// and other events pass on to the program.
 ///
 /// Controls are placed inside the box: Cell{1, 1} is the first cell inside the frame.
 class Dialog : public Component {

@@ -1,6 +1,7 @@
 #include <pickwell/dialog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include <pickwell/event_loop.h>
@@ -114,6 +115,13 @@ void Button::draw() const {
     modern::put_cells(Cell{corner().column + 1, corner().row}, " " + label_ + " ",
                       modern::attribute(c.text, back));
     modern::put_cells(Cell{corner().column + width() - 1, corner().row}, "]", bracket);
+}
+
+bool Button::initial_is(const Key& key) const {
+    const auto fold = [](unsigned char c) { return c < 0x80 ? std::tolower(c) : c; };
+    return key.character != 0 && !label_.empty() &&
+           std::isalnum(static_cast<unsigned char>(label_[0])) &&
+           fold(static_cast<unsigned char>(label_[0])) == fold(key.character);
 }
 
 bool Button::key(const Key& key) {
@@ -272,8 +280,21 @@ bool Dialog::handle(const Event& event) {
             return true;
         }
         if (Control* c = focused(); c != nullptr && c->handle(event)) return true;
-        if (key->character == kEnter) press_default();
-        if (key->character == kEsc) close(cancel_);
+        // Each of these may close the dialog, and its handler destroy it: nothing follows.
+        if (key->character == kEnter) {
+            press_default();
+            return true;
+        }
+        if (key->character == kEsc) {
+            close(cancel_);
+            return true;
+        }
+        for (const auto& c : controls_) {
+            auto* button = dynamic_cast<Button*>(c.get());
+            if (button == nullptr || !button->initial_is(*key)) continue;
+            button->press_now();
+            break;
+        }
         return true;
     }
     const Cell* at = nullptr;

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                            false},
                     Answer{"space_on_no", join({keys::text("\t "), keys::enter()}), false},
                     Answer{"click_on_no", clicks::at(43, 14), false},
+                    Answer{"letter_n", keys::text("n"), false},
+                    Answer{"letter_y_in_capitals", keys::text("Y"), true},
                     Answer{"click_on_yes", clicks::at(33, 14), true},
                     // A click outside the box is taken and does nothing.
                     Answer{"click_outside_then_esc", join({clicks::at(5, 5), keys::esc()}), false}),
