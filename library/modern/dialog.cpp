@@ -10,8 +10,29 @@
 #include <pickwell/text.h>
 
 #include "library/modern/cells.h"
+#include "library/modern/modal_dialogs.h"
 
 namespace pickwell {
+
+namespace modern {
+
+namespace {
+int running = 0;
+}  // namespace
+
+int modal_dialogs() {
+    return running;
+}
+
+ModalDialog::ModalDialog() {
+    ++running;
+}
+
+ModalDialog::~ModalDialog() {
+    --running;
+}
+
+}  // namespace modern
 
 namespace {
 
@@ -222,6 +243,7 @@ void Dialog::close(std::optional<int> result) {
 }
 
 std::optional<int> Dialog::run(EventLoop& loop) {
+    const modern::ModalDialog counted;
     open();
     loop.add(*this);
     running_in_ = &loop;

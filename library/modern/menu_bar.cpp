@@ -15,6 +15,7 @@
 
 #include "library/modern/bar_screen.h"
 #include "library/modern/menu_panel.h"
+#include "library/modern/modal_dialogs.h"
 
 namespace pickwell {
 
@@ -395,6 +396,8 @@ void MenuBar::waiting(bool before_wait) {
         if (std::exchange(state.alt_tapped, false)) state.activate();
         return;
     }
+    // A modal dialog takes the keys and may cover the bar's row: the bar stays as it is.
+    if (modern::modal_dialogs() > 0) return;
     if (!state.hidden) show();
     // One bar watches ALT at a time: the topmost in the loop, which is told first.
     if (waiting_bar == nullptr) state.hook.emplace(state);

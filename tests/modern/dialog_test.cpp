@@ -109,6 +109,15 @@ TEST_F(DialogTest, AnInformationBoxScrollsATextLongerThanTheScreen) {
     for (int k = 1; k <= 40; ++k)
         text += "Line " + std::to_string(k) + "\n";
     // The box is as high as the screen with its shadow: 19 rows of text from row 3, column 35.
+    // A bar under it, whose titles reach past column 32, is not drawn over its top row.
+    pickwell::MenuBar bar({{"File", 0, {{"Quit"}}},
+                           {"Edit", 0, {{"Copy"}}},
+                           {"Search", 0, {{"Find"}}},
+                           {"Options", 0, {{"Colours"}}},
+                           {"Window", 0, {{"Zoom"}}}});
+    loop.add(bar);
+    bar.show();
+    host().checkpoint([] { EXPECT_EQ(shown(33, 1, 3), "\u250C\u2500 "); });
     script(keys::stroke(scan::kTab, true));
     script(keys::stroke(scan::kPageDown));
     host().checkpoint([] { EXPECT_EQ(shown(35, 3, 7), "Line 20"); });
@@ -222,8 +231,10 @@ TEST_F(FramedDialogTest, TheDialogTakesEveryKeyWhileOpenButLeavesTimersToTheProg
     int ticks = 0;
     loop.start_timer(std::chrono::milliseconds(0), false, [&] { ++ticks; });
     script(keys::alt_with('f'));
+    script(keys::alt_tap());
     host().checkpoint([&] {
         EXPECT_EQ(bar.open_pulldowns(), 0u);
+        EXPECT_FALSE(bar.active());  // ALT alone does not wake the bar under the dialog
         EXPECT_EQ(ticks, 1);
     });
     script(keys::esc());
