@@ -1,8 +1,10 @@
 #include "console/address_space.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "console/machine.h"
@@ -48,6 +50,19 @@ std::uint16_t program_segment_for(std::uintptr_t p) {
     return segment;
 }
 
+// Once every program segment is taken, a pointer far from all of them has no pair: it gets
+// FFFF:FFFF, which MK_FP maps to a null pointer (never into low memory), and the program is told.
+constexpr far_address kNoSegment{0xFFFF, 0xFFFF};
+
+void report_segments_exhausted(const volatile void* pointer) {
+    static bool reported = false;
+    if (std::exchange(reported, true)) return;
+    std::fprintf(stderr,
+                 "pickwell: FP_SEG/FP_OFF: all %zu segments for the program's memory are taken; "
+                 "%p and any pointer far from them get FFFF:FFFF, which MK_FP maps to NULL\n",
+                 kProgramSegments, const_cast<void*>(pointer));
+}
+
 bool inside(std::uintptr_t p, const std::uint8_t* start, std::size_t size) {
     const auto begin = reinterpret_cast<std::uintptr_t>(start);
     return p >= begin && p - begin < size;
@@ -89,6 +104,9 @@ far_address address_of(Machine& machine, const volatile void* pointer) {
     } else if (const std::uint16_t segment = program_segment_for(p); segment != 0) {
         const std::uintptr_t base = program_segments().bases[segment - kFirstProgramSegment];
         address = {segment, static_cast<std::uint16_t>(p - base)};
+    } else {
+        report_segments_exhausted(pointer);
+        return kNoSegment;
     }
     data_segment() = address.segment;
     return address;

@@ -24,9 +24,14 @@ struct MappedMemory {
 };
 
 MappedMemory memory_at(Machine& machine, far_address address);
-// The pair that memory_at maps back to `pointer`; {0, 0} for a null pointer, and once the
-// segments for the program's memory have run out.
+// The pair that memory_at maps back to `pointer`: {0, 0} for a null pointer, and FFFF:FFFF (which
+// maps to nullptr), with a line on standard error the first time, once the segments for the
+// program's memory have run out.
 far_address address_of(Machine& machine, const volatile void* pointer);
+// Copies up to `size` bytes from `from` to `to`, stopping at the first address the process cannot
+// read; returns how many it copied. The program's memory is known only by its addresses, so a
+// DOS function that reads it until a terminator reads it this way.
+std::size_t read_memory(const std::uint8_t* from, std::size_t size, std::uint8_t* to);
 // The segment that address_of gave last (the program's data segment, as far as DOS calls
 // without segment registers are concerned); 0 before the first.
 std::uint16_t last_data_segment();

@@ -1,5 +1,8 @@
 // INT 21h: the DOS functions of the console (character input and output, strings), the clock and
-// calendar, and the end of the program.
+// calendar, the version and the current drive, and the end of the program. Every other function
+// fails as DOS fails a function it does not know: carry set, AX = 1.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -11,6 +14,14 @@ namespace pickwell::console {
 namespace {
 
 constexpr int kTabWidth = 8;
+constexpr std::uint16_t kCarryFlag = 0x0001;
+constexpr std::uint16_t kInvalidFunction = 1;
+// The version reported (AL major, AH minor): programs that refuse DOS before 3.0 or 5.0 run.
+constexpr std::uint8_t kDosMajor = 6;
+constexpr std::uint8_t kDosMinor = 22;
+// Drives are numbered from 0 (A:); the host's file system is C:, the only drive there is.
+constexpr std::uint8_t kDriveC = 2;
+constexpr std::uint8_t kLastDrive = 3;
 
 // DOS's console output: the teletype, with TAB as blanks to the next multiple of 8 columns.
 void output(Machine& machine, std::uint8_t c) {
@@ -31,11 +42,26 @@ std::uint8_t read_echoed(Machine& machine) {
     return c;
 }
 
-// AH 09h: the string at DS:DX up to its '$'.
+// AH 09h: the string at DS:DX up to its '$', or up to the end of the memory there is.
 void output_string(Machine& machine, far_address address) {
     const MappedMemory memory = memory_at(machine, address);
-    for (std::size_t i = 0; i < memory.room && memory.bytes[i] != '$'; ++i)
-        output(machine, memory.bytes[i]);
+    std::array<std::uint8_t, 256> chunk{};
+    for (std::size_t done = 0; done < memory.room;) {
+        const std::size_t read = read_memory(
+            memory.bytes + done, std::min(chunk.size(), memory.room - done), chunk.data());
+        for (std::size_t i = 0; i < read; ++i) {
+            if (chunk[i] == '$') return;
+            output(machine, chunk[i]);
+        }
+        if (read < std::min(chunk.size(), memory.room - done)) return;
+        done += read;
+    }
+}
+
+void set_carry(REGS& out, bool set) {
+    out.x.cflag = set ? 1 : 0;
+    out.x.flags =
+        static_cast<std::uint16_t>(set ? out.x.flags | kCarryFlag : out.x.flags & ~kCarryFlag);
 }
 
 void set_zero_flag(REGS& out, bool set) {
@@ -52,6 +78,7 @@ std::tm local_time(std::time_t seconds) {
 }  // namespace
 
 void dos_function(Machine& machine, const REGS& in, REGS& out, const SREGS& segs) {
+    set_carry(out, false);
     switch (in.h.ah) {
         case 0x01:
             out.h.al = read_echoed(machine);
@@ -78,6 +105,12 @@ void dos_function(Machine& machine, const REGS& in, REGS& out, const SREGS& segs
         case 0x0B:
             out.h.al = machine.key_available() ? 0xFF : 0x00;
             break;
+        case 0x0E:  // select the drive DL: only C: is there; AL the number of drives
+            out.h.al = kLastDrive;
+            break;
+        case 0x19:  // the current drive
+            out.h.al = kDriveC;
+            break;
         case 0x2A: {  // date: CX year, DH month, DL day, AL day of the week (0 Sunday)
             const std::tm today =
                 local_time(std::chrono::system_clock::to_time_t(machine.read_clock()));
@@ -101,9 +134,18 @@ void dos_function(Machine& machine, const REGS& in, REGS& out, const SREGS& segs
             out.h.dl = static_cast<std::uint8_t>(hundredths);
             break;
         }
+        case 0x30:  // the version: AL major, AH minor, BH the OEM, BL:CX the serial number
+            out.h.al = kDosMajor;
+            out.h.ah = kDosMinor;
+            out.h.bh = 0;
+            out.h.bl = 0;
+            out.x.cx = 0;
+            break;
         case 0x4C:  // end the program with exit status AL
             std::exit(in.h.al);
         default:
+            out.x.ax = kInvalidFunction;
+            set_carry(out, true);
             break;
     }
 }

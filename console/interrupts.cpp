@@ -1,12 +1,16 @@
 #include <pickwell/interrupts.h>
 
+#include <pickwell/dos.h>
+
 #include "console/machine.h"
 #include "console/variadic_routines.h"
 
 namespace pickwell {
 
 int int86(int intno, REGS* in, REGS* out) {
+    // The segment registers as the program has them: DS is its data segment.
     SREGS segs{};
+    segread(&segs);
     return int86x(intno, in, out, &segs);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include <pickwell/dos.h>
@@ -82,6 +83,33 @@ TEST_F(AddressSpaceTest, TheProgramsMemoryMapsBackAndNearbyPointersShareASegment
     EXPECT_EQ(pickwell::MK_FP(segment, 500), data.data() + 500);
     pickwell::pokeb(segment, 10, 'Q');
     EXPECT_EQ(data[10], 'Q');
+}
+
+TEST_F(AddressSpaceTest, PointersPastTheLastSegmentFailLoudlyAndNeverNameLowMemory) {
+    EXPECT_EXIT(
+        {
+            // Far apart, so that each needs a segment of its own; never dereferenced. Earlier
+            // tests may have taken a few segments already.
+            const std::uintptr_t base = std::uintptr_t{1} << 44;
+            bool exact = true;
+            std::uintptr_t i = 0;
+            for (;; ++i) {
+                const auto* p = reinterpret_cast<const char*>(base + i * 0x20000 + 3);
+                const unsigned segment = pickwell::FP_SEG(p);
+                if (segment == 0xFFFF || i > 0x9000) break;
+                exact = exact && segment >= 0x1000 &&
+                        pickwell::MK_FP(segment, pickwell::FP_OFF(p)) == p;
+            }
+            const auto* beyond = reinterpret_cast<const char*>(base + i * 0x20000 + 3);
+            const bool refused = i > 0x8000 && pickwell::FP_OFF(beyond) == 0xFFFF &&
+                                 pickwell::MK_FP(0xFFFF, 0xFFFF) == nullptr;
+            // Pointers near a segment given earlier still have theirs.
+            const auto* near = reinterpret_cast<const char*>(base + 0x100);
+            exact =
+                exact && pickwell::MK_FP(pickwell::FP_SEG(near), pickwell::FP_OFF(near)) == near;
+            std::exit(exact && refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "all 36864 segments for the program's memory are taken");
 }
 
 TEST_F(AddressSpaceTest, PeekAndPokeTakeLittleEndianWords) {

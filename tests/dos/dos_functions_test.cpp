@@ -2,6 +2,10 @@
 // time and date, and the end of the program.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 
 #include <pickwell/dos.h>
@@ -50,6 +54,62 @@ TEST_F(DosFunctionsTest, AStringAtDsDxEndsAtItsDollar) {
     EXPECT_EQ(now.ds, segs.ds);
     EXPECT_EQ(now.cs, 0xF000);
 }
+
+TEST_F(DosFunctionsTest, Int86TakesTheProgramsDataSegmentForDsDx) {
+    static const char message[] = "Near$";
+    REGS r = regs(0x0900, 0, 0, static_cast<std::uint16_t>(pickwell::FP_OFF(message)));
+    pickwell::int86(0x21, &r, &r);
+    EXPECT_EQ(text_at(1, 1, 5), "Near ");
+}
+
+TEST_F(DosFunctionsTest, AStringWithoutItsDollarStopsWhereMemoryEnds) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* pages =
+        ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    auto* first = static_cast<char*>(pages);
+    ASSERT_EQ(::munmap(first + page, page), 0);
+    std::memset(first, ' ', page);
+    char* tail = first + page - 5;
+    std::memcpy(tail, "Tail!", 5);
+    SREGS segs{};
+    segs.ds = static_cast<std::uint16_t>(pickwell::FP_SEG(tail));
+    REGS r = regs(0x0900, 0, 0, static_cast<std::uint16_t>(pickwell::FP_OFF(tail)));
+    pickwell::intdosx(&r, &r, &segs);
+    EXPECT_EQ(text_at(1, 1, 6), "Tail! ");
+    ::munmap(first, page);
+}
+
+TEST_F(DosFunctionsTest, TheVersionAndTheDrive) {
+    const REGS version = dos(0x3000);
+    EXPECT_GE(version.h.al, 5);  // DOS 5.0 or later
+    EXPECT_EQ(version.x.cflag, 0);
+    EXPECT_EQ(dos(0x1900).h.al, 2);  // C:
+    EXPECT_EQ(dos(0x0E02).h.al, 3);  // C: selected; A: to C:
+    EXPECT_EQ(dos(0x1900).h.al, 2);
+}
+
+class UnknownDosFunctionTest : public DosFunctionsTest,
+                               public ::testing::WithParamInterface<std::uint16_t> {};
+
+TEST_P(UnknownDosFunctionTest, FailsWithCarrySetAndInvalidFunction) {
+    REGS r = regs(GetParam(), 0x4000, 0x0001, 0);
+    pickwell::intdos(&r, &r);
+    EXPECT_EQ(r.x.cflag, 1);
+    EXPECT_EQ(r.x.flags & 1, 1);
+    EXPECT_EQ(r.x.ax, 1);
+    // A function that works clears the carry the failed one left.
+    r.x.ax = 0x3000;
+    pickwell::intdos(&r, &r);
+    EXPECT_EQ(r.x.cflag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, UnknownDosFunctionTest,
+                         ::testing::Values(0x3D00,    // open a file
+                                           0x4000,    // write to a handle
+                                           0x4800,    // allocate memory
+                                           0x5700,    // file date and time
+                                           0xFF00));  // no such function
 
 TEST_F(DosFunctionsTest, InputWithAndWithoutEchoAndTheStatus) {
     feed_idle_queries();

@@ -13,7 +13,9 @@ PICKWELL_FUNCTION(void, nosound, (void), ())
    into memory that FP_SEG and FP_OFF have given a pair; a null pointer for any other pair. */
 PICKWELL_FUNCTION(void*, MK_FP, (unsigned segment, unsigned offset), (segment, offset))
 /* The segment:offset pair of a pointer; MK_FP gives the pointer back. A pointer outside the PC's
-   memory gets a segment of its own, which nearby pointers (up to 64 KB above it) share. */
+   memory gets a segment of its own, which nearby pointers (up to 64 KB above it) share. Once all
+   36,864 such segments are taken, a pointer far from them gets FFFF:FFFF, which MK_FP maps to a
+   null pointer, and the first such pointer is reported on standard error. */
 PICKWELL_FUNCTION(unsigned, FP_SEG, (const volatile void* pointer), (pointer))
 PICKWELL_FUNCTION(unsigned, FP_OFF, (const volatile void* pointer), (pointer))
 
