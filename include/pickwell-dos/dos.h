@@ -1,6 +1,7 @@
 /* <dos.h> for programs of the DOS era, on the emulated PC. In C++ it is <pickwell/dos.h> and
    <pickwell/interrupts.h> with their names in the global namespace; in C it declares the same
-   functions with C linkage, from the same tables. */
+   functions with C linkage, from the same tables. Both get the pseudo-registers and
+   geninterrupt. */
 #ifndef PICKWELL_DROP_IN_DOS_H
 #define PICKWELL_DROP_IN_DOS_H
 
@@ -12,6 +13,7 @@
 #endif
 
 #include <pickwell/dos_platform.h>
+#include <pickwell/pseudo_registers.h>
 
 #if !defined(__cplusplus) || defined(PICKWELL_C_DECLARATIONS)
 /* Handlers are written `void interrupt h()` (or `void interrupt h(void)`). */
