@@ -11,13 +11,7 @@
 #define cdecl
 #define pascal
 
-#ifdef __cplusplus
-#define PICKWELL_C_BEGIN extern "C" {
-#define PICKWELL_C_END }
-#else
-#define PICKWELL_C_BEGIN
-#define PICKWELL_C_END
-#endif
+#include <pickwell/c_linkage.h>
 
 PICKWELL_C_BEGIN
 /* Defined in the DOS platform library next to the code that selects the DOS defaults; naming it

@@ -1,0 +1,17 @@
+// <iomanip.h> for C++ programs written before the standard: the manipulators with an argument,
+// and <iostream.h>.
+#ifndef PICKWELL_DROP_IN_IOMANIP_H
+#define PICKWELL_DROP_IN_IOMANIP_H
+
+#include <iomanip>
+
+#include <iostream.h>
+
+using std::resetiosflags;
+using std::setbase;
+using std::setfill;
+using std::setiosflags;
+using std::setprecision;
+using std::setw;
+
+#endif
