@@ -35,6 +35,7 @@ if(PICKWELL_INSTALL)
     EXPORT pickwellTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
   pickwell_install_public_headers(DOS COMPONENT development)
+  install(TARGETS pickwell-cc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development)
   configure_file(pickwell-dos.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
