@@ -1,5 +1,6 @@
 #include "console/address_space.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "console/machine.h"
+#include "console/video_pages.h"
 
 namespace pickwell::console {
 namespace {
@@ -16,8 +18,18 @@ constexpr std::uint16_t kFirstProgramSegment = 0x1000;
 // Program segments stop below the video segments.
 constexpr std::size_t kProgramSegments = 0xA000 - kFirstProgramSegment;
 constexpr std::size_t kSegmentBytes = 0x10000;
-constexpr std::size_t kVideoLinear = std::size_t{kVideoSegment} << 4;
 constexpr std::size_t kVideoBytes = kVideoMemoryBytes;
+
+// The video pages seen at segment B800h, and again at B000h (where a monochrome adapter has
+// them): through the program's window at that address when it is mapped, so that MK_FP gives
+// the very pointer a literal far pointer is.
+struct VideoSegment {
+    VideoWindow window;
+    std::size_t linear;
+};
+constexpr std::array<VideoSegment, 2> kVideoSegments{
+    VideoSegment{kColourWindow, std::size_t{kColourWindow.segment} << 4},
+    VideoSegment{kMonochromeWindow, std::size_t{kMonochromeWindow.segment} << 4}};
 
 // Where each program segment starts, in the order they were given out, and the other way round.
 struct ProgramSegments {
@@ -68,6 +80,13 @@ bool inside(std::uintptr_t p, const std::uint8_t* start, std::size_t size) {
     return p >= begin && p - begin < size;
 }
 
+const VideoSegment* window_holding(std::uintptr_t p) {
+    for (const VideoSegment& video : kVideoSegments)
+        if (mapped_window(video.window) != nullptr && p - video.window.address < kVideoBytes)
+            return &video;
+    return nullptr;
+}
+
 }  // namespace
 
 MappedMemory memory_at(Machine& machine, far_address address) {
@@ -81,9 +100,12 @@ MappedMemory memory_at(Machine& machine, far_address address) {
     const std::size_t linear = (std::size_t{address.segment} << 4) + address.offset;
     if (linear < LowMemory::kSize)
         return {machine.low_memory().bytes() + linear, LowMemory::kSize - linear};
-    if (linear >= kVideoLinear && linear - kVideoLinear < kVideoBytes)
-        return {machine.video().bytes() + (linear - kVideoLinear),
-                kVideoBytes - (linear - kVideoLinear)};
+    for (const VideoSegment& video : kVideoSegments)
+        if (linear >= video.linear && linear - video.linear < kVideoBytes) {
+            std::uint8_t* window = mapped_window(video.window);
+            std::uint8_t* bytes = window != nullptr ? window : machine.video().bytes();
+            return {bytes + (linear - video.linear), kVideoBytes - (linear - video.linear)};
+        }
     return {};
 }
 
@@ -96,11 +118,12 @@ far_address address_of(Machine& machine, const volatile void* pointer) {
         address = linear >= 0x400
                       ? far_address{kBiosDataSegment, static_cast<std::uint16_t>(linear - 0x400)}
                       : far_address{kLowMemorySegment, static_cast<std::uint16_t>(linear)};
-    } else if (const auto* video =
-                   reinterpret_cast<const std::uint8_t*>(machine.video().cells().data());
+    } else if (const std::uint8_t* video = machine.video().window();
                inside(p, video, kVideoBytes)) {
         address = {kVideoSegment,
                    static_cast<std::uint16_t>(p - reinterpret_cast<std::uintptr_t>(video))};
+    } else if (const VideoSegment* seen = window_holding(p); seen != nullptr) {
+        address = {seen->window.segment, static_cast<std::uint16_t>(p - seen->window.address)};
     } else if (const std::uint16_t segment = program_segment_for(p); segment != 0) {
         const std::uintptr_t base = program_segments().bases[segment - kFirstProgramSegment];
         address = {segment, static_cast<std::uint16_t>(p - base)};

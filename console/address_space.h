@@ -1,6 +1,7 @@
 // The PC's memory as segment:offset pairs: low memory (the vector table and the BIOS data area,
-// 0000:0000 to 0000:04FF), the 32 KB of video memory (B800:0000 to B800:7FFF), and the
-// program's own memory, which gets segments from 1000h up as it asks for them.
+// 0000:0000 to 0000:04FF), the 32 KB of video memory at B800:0000 (the 80x25 cells of the screen
+// first), the same pages at B000:0000, and the program's own memory, which gets segments from
+// 1000h up as it asks for them.
 #pragma once
 
 #include <cstddef>

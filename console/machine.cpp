@@ -9,6 +9,7 @@
 #include "console/bios_services.h"
 #include "console/standard_streams.h"
 #include "console/text_mode.h"
+#include "console/video_pages.h"
 
 namespace pickwell::console {
 namespace {
@@ -54,6 +55,7 @@ class ScopedFlag {
 
 Machine::Machine(std::unique_ptr<Host> host)
     : host_(std::move(host)),
+      video_(video_pages()),
       text_(video_, *host_),
       mouse_driver_(host_->has_mouse()),
       presenter_(*host_, video_, mouse_driver_),

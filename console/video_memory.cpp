@@ -1,8 +1,28 @@
 #include <pickwell/video_memory.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace pickwell::console {
+
+VideoMemory::VideoMemory() : own_(std::make_unique<Cell[]>(kCells)), cells_(own_.get()) {}
+
+VideoMemory::VideoMemory(std::uint8_t* window)
+    // The cells as the pages hold them: a program may have written them before the machine was
+    // made, as on a PC, whose video memory is there from the start.
+    : cells_(std::launder(reinterpret_cast<Cell*>(window))),
+      // A program may write into shared pages at any time.
+      exposed_(true) {
+    std::copy_n(cells_, shown_cells(), seen_.begin());
+}
+
+void blank_window(std::uint8_t* window) {
+    for (std::size_t byte = 0; byte < kVideoMemoryBytes; byte += sizeof(Cell)) {
+        window[byte] = Cell{}.ch;
+        window[byte + 1] = Cell{}.attr;
+    }
+}
 
 CursorStyle style_of(CursorShape shape) {
     if ((shape.start & 0x20) != 0 || shape.start > shape.end) return CursorStyle::hidden;
@@ -15,13 +35,13 @@ void VideoMemory::set_size(ScreenSize size) {
     size_ = size;
     cursor_col_ = std::min(cursor_col_, size.cols - 1);
     cursor_row_ = std::min(cursor_row_, size.rows - 1);
-    if (exposed_) std::copy_n(cells_.begin(), shown_cells(), seen_.begin());
+    if (exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
     ++generation_;
 }
 
 void VideoMemory::fill_all(Cell cell) {
-    cells_.fill(cell);
-    if (exposed_) std::copy_n(cells_.begin(), shown_cells(), seen_.begin());
+    std::fill_n(cells_, kCells, cell);
+    if (exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
     ++generation_;
 }
 
@@ -34,8 +54,8 @@ void VideoMemory::set(int col, int row, Cell cell) {
 
 void VideoMemory::fill_row(int row, int from_col, int to_col, Cell cell) {
     if (from_col > to_col) return;
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, row));
-    const auto last = cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, row)) + 1;
+    const auto first = cells_ + static_cast<std::ptrdiff_t>(index(from_col, row));
+    const auto last = cells_ + static_cast<std::ptrdiff_t>(index(to_col, row)) + 1;
     if (std::all_of(first, last, [&](const Cell& c) { return c == cell; })) return;
     std::fill(first, last, cell);
     ++generation_;
@@ -43,9 +63,9 @@ void VideoMemory::fill_row(int row, int from_col, int to_col, Cell cell) {
 
 void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, int dst_col) {
     if (from_col > to_col) return;
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(from_col, src_row));
-    const auto last = cells_.begin() + static_cast<std::ptrdiff_t>(index(to_col, src_row)) + 1;
-    const auto dest = cells_.begin() + static_cast<std::ptrdiff_t>(index(dst_col, dst_row));
+    const auto first = cells_ + static_cast<std::ptrdiff_t>(index(from_col, src_row));
+    const auto last = cells_ + static_cast<std::ptrdiff_t>(index(to_col, src_row)) + 1;
+    const auto dest = cells_ + static_cast<std::ptrdiff_t>(index(dst_col, dst_row));
     if (std::equal(first, last, dest)) return;
     // Rows of one rectangle may overlap a copy of itself on the same row: copy in the safe order.
     if (dest < first)
@@ -56,15 +76,15 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
 }
 
 std::uint8_t* VideoMemory::bytes() {
-    if (!exposed_) std::copy_n(cells_.begin(), shown_cells(), seen_.begin());
+    if (!exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
     exposed_ = true;
-    return reinterpret_cast<std::uint8_t*>(cells_.data());
+    return reinterpret_cast<std::uint8_t*>(cells_);
 }
 
 void VideoMemory::notice_direct_writes() {
     const auto shown = static_cast<std::ptrdiff_t>(shown_cells());
-    if (!exposed_ || std::equal(cells_.begin(), cells_.begin() + shown, seen_.begin())) return;
-    std::copy_n(cells_.begin(), shown, seen_.begin());
+    if (!exposed_ || std::equal(cells_, cells_ + shown, seen_.begin())) return;
+    std::copy_n(cells_, shown, seen_.begin());
     ++generation_;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #pragma GCC visibility push(default)
 
@@ -91,6 +92,17 @@ class VideoMemory {
     /// Cells in the 32 KB.
     static constexpr std::size_t kCells = kVideoMemoryBytes / sizeof(Cell);
 
+    /// Video memory of its own, blank.
+    VideoMemory();
+    /// Video memory in the kVideoMemoryBytes at `window`, as they are, which the caller keeps
+    /// for the object's life: the PC's own pages, which a program may also reach at addresses of
+    /// its own. What is written there directly counts once notice_direct_writes() has seen it.
+    explicit VideoMemory(std::uint8_t* window);
+    VideoMemory(const VideoMemory&) = delete;
+    VideoMemory& operator=(const VideoMemory&) = delete;
+    /// Where the 32 KB start, without exposing them.
+    const std::uint8_t* window() const { return reinterpret_cast<const std::uint8_t*>(cells_); }
+
     ScreenSize size() const { return size_; }  ///< the screen's columns and rows
     int width() const { return size_.cols; }   ///< the screen's columns
     int height() const { return size_.rows; }  ///< the screen's rows
@@ -105,7 +117,7 @@ class VideoMemory {
     /// Writes the cell at 0-based (`col`, `row`).
     void set(int col, int row, Cell cell);
     /// Every cell of the screen, row by row from the top left.
-    ScreenCells cells() const { return ScreenCells(cells_.data(), shown_cells()); }
+    ScreenCells cells() const { return ScreenCells(cells_, shown_cells()); }
     /// Writes `cell` into the columns [from_col, to_col] of `row`.
     void fill_row(int row, int from_col, int to_col, Cell cell);
     /// Copies the row range [from_col, to_col] of `src_row` to `dst_row` starting at `dst_col`.
@@ -137,7 +149,8 @@ class VideoMemory {
     std::size_t shown_cells() const { return static_cast<std::size_t>(size_.cols * size_.rows); }
 
     ScreenSize size_ = kDefaultScreenSize;
-    std::array<Cell, kCells> cells_{};
+    std::unique_ptr<Cell[]> own_;
+    Cell* cells_;
     int cursor_col_ = 0;
     int cursor_row_ = 0;
     CursorShape shape_ = kNormalCursor;
@@ -148,6 +161,9 @@ class VideoMemory {
 };
 
 static_assert(sizeof(Cell) == 2, "a cell is two bytes of video memory");
+
+/// Fills the kVideoMemoryBytes at `window` with blank cells (a blank in light grey on black).
+void blank_window(std::uint8_t* window);
 
 /// The video memory of the running machine, for reading the screen (in tests, say): e.g.
 /// `screen().at(0, 0).ch` is the character in the top left corner.

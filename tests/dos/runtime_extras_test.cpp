@@ -128,7 +128,7 @@ TEST_F(MemoryExtrasTest, SetmemMovmemAndMovedataBetweenPairs) {
     EXPECT_EQ(to[0], 'A');
     // A copy that would leave the address space copies nothing.
     setmem(to, sizeof to, '.');
-    movedata(0xB800, 3998, pickwell::FP_SEG(to), pickwell::FP_OFF(to), 8);
+    movedata(0xB800, 0x7FFC, pickwell::FP_SEG(to), pickwell::FP_OFF(to), 8);
     EXPECT_EQ(to[0], '.');
 }
 
