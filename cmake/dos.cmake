@@ -8,13 +8,17 @@ add_subdirectory(dos)
 
 # The examples as programs on the terminal (dos_NAME), and compiled once more with their main
 # renamed NAME_main for the headless check, which runs each of them with a script.
-set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye quiz notes ticker tune ledger)
+set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye quiz notes ticker tune ledger vidlit regs extras oldcpp)
 foreach(example IN LISTS PICKWELL_DOS_EXAMPLES)
-  add_executable(dos_${example} examples/dos/${example}.c)
+  set(source examples/dos/${example}.c)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${source})
+    set(source examples/dos/${example}.cpp)
+  endif()
+  add_executable(dos_${example} ${source})
   target_link_libraries(dos_${example} PRIVATE pickwell_dos ${PICKWELL_PROGRAM_HOST})
   target_link_options(dos_${example} PRIVATE ${PICKWELL_PROGRAM_LINK_OPTIONS})
 
-  add_library(dos_${example}_entry OBJECT examples/dos/${example}.c)
+  add_library(dos_${example}_entry OBJECT ${source})
   target_compile_definitions(dos_${example}_entry PRIVATE main=${example}_main)
   target_link_libraries(dos_${example}_entry PRIVATE pickwell_dos)
   list(APPEND PICKWELL_DOS_ENTRIES $<TARGET_OBJECTS:dos_${example}_entry>)
@@ -24,6 +28,10 @@ if(PICKWELL_TESTS)
   add_executable(dos_examples_headless_check examples/dos/headless_check.cpp ${PICKWELL_DOS_ENTRIES})
   target_link_libraries(dos_examples_headless_check PRIVATE pickwell_dos pickwell_menu
                         pickwell_default_headless_host)
+  # The sanitizers' shadow memory holds the range of literal far pointers.
+  if(PICKWELL_SANITIZE)
+    target_compile_definitions(dos_examples_headless_check PRIVATE PICKWELL_NO_VIDEO_WINDOWS)
+  endif()
   add_test(NAME dos_examples_headless_check COMMAND dos_examples_headless_check)
   if(TARGET pickwell_test_support AND TARGET pickwell_e2e_support)
     add_subdirectory(tests/dos)

@@ -7,6 +7,7 @@
 
 #include "console/machine.h"
 #include "console/standard_streams.h"
+#include "console/video_pages.h"
 
 namespace pickwell::console {
 namespace {
@@ -73,6 +74,7 @@ void program_returned() {
 Machine& install(std::unique_ptr<Host> host) {
     // The old host gives back what it holds (a terminal's modes) before the new one starts.
     current().reset();
+    blank_window(video_pages());
     return start(std::move(host));
 }
 

@@ -40,7 +40,10 @@ std::uint8_t* map_new_pages(void* at, const std::uint8_t* contents) {
     ::close(fd);  // the mapping keeps the object
     if (pages == MAP_FAILED) return nullptr;
     auto* bytes = static_cast<std::uint8_t*>(pages);
-    if (contents != nullptr) std::memcpy(bytes, contents, kBytes);
+    if (contents != nullptr)
+        std::memcpy(bytes, contents, kBytes);
+    else
+        blank_window(bytes);
     return bytes;
 }
 
@@ -102,9 +105,13 @@ bool map_window(const VideoWindow&) {
 }  // namespace
 
 std::uint8_t* video_pages() {
-    static std::array<std::uint8_t, kBytes> fallback;
-    std::uint8_t* pages = shared_pages();
-    return pages != nullptr ? pages : fallback.data();
+    static std::uint8_t* const pages = [] {
+        if (std::uint8_t* shared = shared_pages()) return shared;
+        static std::array<std::uint8_t, kBytes> fallback;
+        blank_window(fallback.data());
+        return fallback.data();
+    }();
+    return pages;
 }
 
 std::uint8_t* mapped_window(const VideoWindow& window) {

@@ -7,7 +7,8 @@
 
 namespace pickwell::console {
 
-// The kWindowBytes of the machine's video memory, the same for every machine of the process.
+// The kWindowBytes of the machine's video memory, the same for every machine of the process;
+// blank when first made.
 std::uint8_t* video_pages();
 
 // The windows a program may map: where they are, and the segment whose pointers they hold.

@@ -34,7 +34,11 @@ int notes_main(void);
 int ticker_main(void);
 int tune_main(void);
 int ledger_main(void);
+int vidlit_main(void);
+int regs_main(void);
+int extras_main(void);
 }
+int oldcpp_main();
 
 namespace {
 
@@ -289,6 +293,64 @@ void check_ledger(WatchingHost& host) {
            "back to 80x25");
 }
 
+void check_vidlit(WatchingHost& host) {
+    host.checkpoint([] {
+        expect_text(31, 9, "VIDLIT - B800:0000");
+        expect(cell(31, 9).attr == 0x1F, "the title is white on blue");
+        expect(cell(11, 6).ch == 0xC9 && cell(70, 16).ch == 0xBC, "the frame's corners");
+        for (int colour = 0; colour < 16; ++colour)
+            expect(cell(33 + colour, 12).attr == colour, "the colour bar");
+    });
+    host.push(keys::text(" "));
+    vidlit_main();
+    expect_text(1, 9, std::string(80, ' '));
+}
+
+void check_regs(WatchingHost& host) {
+    host.checkpoint([] {
+        expect_text(3, 2, "REGS - pseudo-registers at work.");
+        expect_text(3, 4, "DOS 6.22 on drive C:");
+        expect_text(3, 5, "INT 21h 4Ah fails with carry set.");
+        expect_text(3, 7, "Press a key: ");
+    });
+    host.push(keys::text("a"));
+    host.checkpoint([] { expect_text(3, 7, "Press a key: scan 1E char 61"); });
+    host.push(keys::text("x"));
+    regs_main();
+}
+
+void check_extras(WatchingHost& host) {
+    host.checkpoint([] {
+        expect_text(1, 3, "1994 is 11111001010 in binary, 7ca in hex");
+        expect_text(1, 4, "TURBO PROG, mixed; stricmp says equal");
+        expect_text(1, 5, "max(3, 8) = 8, min(3, 8) = 3");
+        expect_text(1, 6, "600 dice: 1 2 3 4 5 6 all seen");
+        expect_text(1, 7, "farmalloc(100000): ok, memory left: plenty");
+        expect(text_at(1, 8, 20).find(" files here") != std::string::npos, "files are counted");
+    });
+    host.push(keys::text("x"));
+    extras_main();
+}
+
+void check_oldcpp(WatchingHost& host) {
+    std::FILE* output = std::tmpfile();
+    expect(output != nullptr, "a temporary file for the table");
+    std::fflush(stdout);
+    dup2(fileno(output), STDOUT_FILENO);
+    oldcpp_main();
+    std::fflush(stdout);
+    std::rewind(output);
+    std::string table(4096, '\0');
+    table.resize(std::fread(table.data(), 1, table.size(), output));
+    expect(table ==
+               "OLDCPP - squares and cubes\n"
+               "   1     1       1\n   2     4       8\n   3     9      27\n"
+               "   4    16      64\n   5    25     125\n"
+               "hex of 255 is ff\nread back 42\n",
+           "the table: " + table);
+    expect(host.frames() == 0, "the console was left alone");
+}
+
 struct Example {
     const char* name;
     void (*check)(WatchingHost&);
@@ -301,6 +363,10 @@ constexpr Example kExamples[] = {
     {"biosdemo", check_biosdemo}, {"primes", check_primes},     {"goodbye", check_goodbye},
     {"quiz", check_quiz, true},   {"notes", check_notes, true}, {"ticker", check_ticker},
     {"tune", check_tune},         {"ledger", check_ledger},
+#ifndef PICKWELL_NO_VIDEO_WINDOWS
+    {"vidlit", check_vidlit},
+#endif
+    {"regs", check_regs},         {"extras", check_extras},     {"oldcpp", check_oldcpp},
 };
 
 bool passes(const Example& example) {

@@ -259,4 +259,26 @@ TEST(DosProgramsInATerminal, LedgerIn80x50FollowsTheCursorOnAnEightyByTwentyFive
     testing_support::expect_restored_terminal(session, kPatience);
 }
 
+TEST(DosProgramsInATerminal, RegsTalksToTheBiosAndDosThroughThePseudoRegisters) {
+    PtySession session({DOS_REGS_BINARY});
+    ASSERT_TRUE(session.wait_for_text("Press a key:", kPatience)) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("DOS 6.22 on drive C:")) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("INT 21h 4Ah fails with carry set."));
+    session.send("a");
+    ASSERT_TRUE(session.wait_for_text("scan 1E char 61", kPatience)) << session.screen().text();
+    session.send("x");
+    testing_support::expect_restored_terminal(session, kPatience);
+}
+
+#ifndef PICKWELL_NO_VIDEO_WINDOWS
+TEST(DosProgramsInATerminal, VidlitDrawsThroughALiteralFarPointer) {
+    PtySession session({DOS_VIDLIT_BINARY});
+    ASSERT_TRUE(session.wait_for_text("VIDLIT - B800:0000", kPatience)) << session.screen().text();
+    EXPECT_EQ(session.screen().row(6).substr(10, 3), U"╔══");
+    EXPECT_EQ(session.screen().row(12).substr(32, 3), U"███");
+    session.send(" ");
+    testing_support::expect_restored_terminal(session, kPatience);
+}
+#endif
+
 }  // namespace
