@@ -8,8 +8,10 @@ add_subdirectory(dos)
 
 # The examples as programs on the terminal (dos_NAME), and compiled once more with their main
 # renamed NAME_main for the headless check, which runs each of them with a script.
-set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye quiz notes ticker tune ledger vidlit regs extras oldcpp)
-foreach(example IN LISTS PICKWELL_DOS_EXAMPLES)
+# Each on one line: the install check reads them. The C examples build as C++ too.
+set(PICKWELL_DOS_EXAMPLES typist bounce report biosdemo primes goodbye quiz notes ticker tune ledger vidlit regs extras)
+set(PICKWELL_DOS_CXX_EXAMPLES oldcpp)
+foreach(example IN LISTS PICKWELL_DOS_EXAMPLES PICKWELL_DOS_CXX_EXAMPLES)
   set(source examples/dos/${example}.c)
   if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${source})
     set(source examples/dos/${example}.cpp)
@@ -44,6 +46,8 @@ if(PICKWELL_INSTALL)
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
   pickwell_install_public_headers(DOS COMPONENT development)
   install(TARGETS pickwell-cc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT development)
+  include(cmake/compressed.cmake)
+  pickwell_gzip(man/pickwell-cc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT development)
   configure_file(pickwell-dos.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pickwell-dos.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

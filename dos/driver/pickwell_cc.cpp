@@ -155,9 +155,11 @@ int main(int argc, char** argv) {
     if (!links_folder.path().empty()) command.push_back("-I" + links_folder.path().string());
     command.push_back("-I" + (include_folder / "pickwell-dos").string());
     command.push_back("-I" + include_folder.string());
-    if (links(arguments))
-        command.insert(command.end(),
-                       {"-L" + library_folder.string(), "-Wl,-rpath," + library_folder.string(),
-                        "-lpickwell-dos", "-lpickwell", "-lstdc++", "-lm"});
+    if (links(arguments)) {
+        command.push_back("-L" + library_folder.string());
+        // A program built against a prefix of one's own finds the library there when it runs.
+        if (installed != "/usr") command.push_back("-Wl,-rpath," + library_folder.string());
+        command.insert(command.end(), {"-lpickwell-dos", "-lpickwell", "-lstdc++", "-lm"});
+    }
     return run(command);
 }
