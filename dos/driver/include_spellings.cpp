@@ -143,8 +143,9 @@ class Resolver {
 std::vector<SpellingLink> spelling_links(const std::vector<fs::path>& sources,
                                          const IncludeFolders& folders) {
     Resolver resolver(folders);
+    // The compiler reads copies of the sources from the top of the folder of links.
     for (const fs::path& source : sources)
-        resolver.scan({source, {}});
+        resolver.scan({source, "."});
     return resolver.links();
 }
 

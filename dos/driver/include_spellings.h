@@ -21,7 +21,9 @@ struct IncludeFolders {
 };
 
 // The links that make every #include of `sources`, and of the program's own headers they reach,
-// name a file; #include lines that name no file whatever the case need none (the compiler says).
+// name a file, for sources that the compiler reads from copies at the top of the folder of links
+// (so that each quoted include beside a source is linked there); #include lines that name no
+// file whatever the case get none (the compiler says).
 std::vector<SpellingLink> spelling_links(const std::vector<std::filesystem::path>& sources,
                                          const IncludeFolders& folders);
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dos/driver/include_spellings.h"
+#include "dos/driver/source_copies.h"
 
 extern char** environ;
 
@@ -139,7 +140,10 @@ int main(int argc, char** argv) {
         std::error_code error;
         const fs::path at = links_folder.path() / link.spelling;
         fs::create_directories(at.parent_path(), error);
-        fs::create_symlink(fs::absolute(link.target), at, error);
+        if (pickwell::dos_driver::has_end_of_file_mark(link.target))
+            pickwell::dos_driver::write_source_copy(link.target, at);
+        else
+            fs::create_symlink(fs::absolute(link.target), at, error);
     }
 
     std::vector<std::string> command{any_cxx ? compiler("CXX", "c++") : compiler("CC", "cc")};
@@ -149,8 +153,14 @@ int main(int argc, char** argv) {
             command.push_back(a);
             continue;
         }
-        command.insert(command.end(),
-                       {"-x", language == Language::c ? "c" : "c++", a, "-x", "none"});
+        // A copy at the top of the links, which hold what it includes from beside the original.
+        const fs::path copy = links_folder.path() / fs::path(a).filename();
+        const bool copied =
+            !links_folder.path().empty() && pickwell::dos_driver::write_source_copy(a, copy);
+        command.insert(command.end(), {"-x", language == Language::c ? "c" : "c++",
+                                       copied ? copy.string() : a, "-x", "none"});
+        const fs::path folder = fs::path(a).parent_path();
+        command.push_back("-iquote" + (folder.empty() ? std::string(".") : folder.string()));
     }
     if (!links_folder.path().empty()) command.push_back("-I" + links_folder.path().string());
     command.push_back("-I" + (include_folder / "pickwell-dos").string());

@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "dos/driver/include_spellings.h"
+#include "dos/driver/source_copies.h"
 
 namespace {
 
@@ -61,13 +63,31 @@ TEST_F(IncludeSpellingsTest, NamesInAnyCaseAndWithBackslashesGetLinksSpelledAsWr
     EXPECT_EQ(links_for("src/PROG.C"), expected);
 }
 
-TEST_F(IncludeSpellingsTest, IncludesThatAlreadyNameTheirFilesNeedNone) {
+TEST_F(IncludeSpellingsTest, OnlyTheSourcesNeighboursAreLinkedWhenNamedExactly) {
+    // The source is read from a copy among the links: what it includes beside it is linked
+    // there; a header seen where it is finds its own neighbours, and system headers need none.
     write("src/prog.c", "#include <conio.h>\n#include \"sub/keys.h\"\n");
     write("src/sub/keys.h", "#include \"other.h\"\n#include \"DEEP.H\"\n");
     write("src/sub/other.h", "");
     write("src/sub/deep.h", "");
-    const std::map<std::string, std::string> expected{{"DEEP.H", "src/sub/deep.h"}};
+    const std::map<std::string, std::string> expected{{"sub/keys.h", "src/sub/keys.h"},
+                                                      {"sub/other.h", "src/sub/other.h"},
+                                                      {"sub/DEEP.H", "src/sub/deep.h"}};
     EXPECT_EQ(links_for("src/prog.c"), expected);
+}
+
+TEST(SourceCopiesTest, DosTextEndsAtItsEndOfFileMarkAndKeepsItsName) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("pickwell-copies-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "PROG.C", std::ios::binary) << "int x;\r\n\x1A\x1A garbage";
+    EXPECT_TRUE(pickwell::dos_driver::has_end_of_file_mark(dir / "PROG.C"));
+    ASSERT_TRUE(pickwell::dos_driver::write_source_copy(dir / "PROG.C", dir / "copy.c"));
+    std::ifstream in(dir / "copy.c", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "#line 1 \"" + (dir / "PROG.C").string() + "\"\nint x;\r\n");
+    EXPECT_FALSE(pickwell::dos_driver::has_end_of_file_mark(dir / "copy.c"));
+    fs::remove_all(dir);
 }
 
 }  // namespace

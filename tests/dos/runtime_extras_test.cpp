@@ -11,6 +11,7 @@
 #include <alloc.h>
 #include <dir.h>
 #include <fstream.h>
+#include <io.h>
 #include <iomanip.h>
 #include <mem.h>
 #include <stdio.h>
@@ -194,6 +195,20 @@ TEST_F(DirectoryTest, MkdirChdirAndGetcwdOnTheHost) {
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     EXPECT_EQ(std::filesystem::path(here), std::filesystem::canonical(root_ / "NEW"));
     EXPECT_EQ(getdisk(), 2);
+}
+
+TEST_F(DirectoryTest, FileHandlesTellTheirLengthPositionAndEnd) {
+    const int handle = open("notes.txt", O_RDONLY | O_BINARY);
+    ASSERT_GE(handle, 0);
+    EXPECT_EQ(filelength(handle), 5);
+    EXPECT_EQ(eof(handle), 0);
+    char bytes[8];
+    EXPECT_EQ(read(handle, bytes, sizeof bytes), 5);
+    EXPECT_EQ(tell(handle), 5);
+    EXPECT_EQ(eof(handle), 1);
+    close(handle);
+    EXPECT_EQ(filelength(handle), -1);
+    EXPECT_EQ(eof(handle), -1);
 }
 
 TEST(PreStandardStreamsTest, IostreamIomanipStrstreamAndFstreamInTheGlobalNamespace) {
