@@ -147,16 +147,22 @@ void check_bounce(WatchingHost& host) {
     expect_text(1, 1, "10 frames.");
 }
 
-void check_report(WatchingHost& host) {
+// What an example's main writes to standard output (this child's, from now on a file).
+std::string standard_output_of(int (*example_main)()) {
     std::FILE* output = std::tmpfile();
-    expect(output != nullptr, "a temporary file for the report");
+    expect(output != nullptr, "a temporary file for standard output");
     std::fflush(stdout);
     dup2(fileno(output), STDOUT_FILENO);
-    report_main();
+    example_main();
     std::fflush(stdout);
     std::rewind(output);
-    std::string report(4096, '\0');
-    report.resize(std::fread(report.data(), 1, report.size(), output));
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), output));
+    return text;
+}
+
+void check_report(WatchingHost& host) {
+    const std::string report = standard_output_of(report_main);
     expect(report.rfind("SAVINGS PLAN", 0) == 0, "the report's title");
     expect(report.find("  10      13271.97      14343.25      15528.23      17793.03\n") !=
                std::string::npos,
@@ -333,15 +339,7 @@ void check_extras(WatchingHost& host) {
 }
 
 void check_oldcpp(WatchingHost& host) {
-    std::FILE* output = std::tmpfile();
-    expect(output != nullptr, "a temporary file for the table");
-    std::fflush(stdout);
-    dup2(fileno(output), STDOUT_FILENO);
-    oldcpp_main();
-    std::fflush(stdout);
-    std::rewind(output);
-    std::string table(4096, '\0');
-    table.resize(std::fread(table.data(), 1, table.size(), output));
+    const std::string table = standard_output_of(oldcpp_main);
     expect(table ==
                "OLDCPP - squares and cubes\n"
                "   1     1       1\n   2     4       8\n   3     9      27\n"
