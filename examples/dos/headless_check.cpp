@@ -354,18 +354,33 @@ struct Example {
     void (*check)(WatchingHost&);
     // Whether its standard streams are the console, as on the terminal it is meant for.
     bool streams_on_screen = false;
+    bool literal_far_pointers = false;
 };
 
 constexpr Example kExamples[] = {
-    {"typist", check_typist},     {"bounce", check_bounce},     {"report", check_report},
-    {"biosdemo", check_biosdemo}, {"primes", check_primes},     {"goodbye", check_goodbye},
-    {"quiz", check_quiz, true},   {"notes", check_notes, true}, {"ticker", check_ticker},
-    {"tune", check_tune},         {"ledger", check_ledger},
-#ifndef PICKWELL_NO_VIDEO_WINDOWS
-    {"vidlit", check_vidlit},
-#endif
-    {"regs", check_regs},         {"extras", check_extras},     {"oldcpp", check_oldcpp},
+    {"typist", check_typist},
+    {"bounce", check_bounce},
+    {"report", check_report},
+    {"biosdemo", check_biosdemo},
+    {"primes", check_primes},
+    {"goodbye", check_goodbye},
+    {"quiz", check_quiz, true},
+    {"notes", check_notes, true},
+    {"ticker", check_ticker},
+    {"tune", check_tune},
+    {"ledger", check_ledger},
+    {"vidlit", check_vidlit, false, true},
+    {"regs", check_regs},
+    {"extras", check_extras},
+    {"oldcpp", check_oldcpp},
 };
+
+// The sanitizers' shadow memory holds the range that literal far pointers name.
+#ifdef PICKWELL_NO_VIDEO_WINDOWS
+constexpr bool kLiteralFarPointers = false;
+#else
+constexpr bool kLiteralFarPointers = true;
+#endif
 
 bool passes(const Example& example) {
     std::fflush(nullptr);
@@ -396,7 +411,10 @@ int main(int argc, char** argv) {
         bool chosen = argc == 1;
         for (int i = 1; i < argc; ++i)
             chosen = chosen || std::strcmp(argv[i], example.name) == 0;
-        if (chosen) all = passes(example) && all;
+        if (chosen && example.literal_far_pointers && !kLiteralFarPointers)
+            std::printf("skip %s: no literal far pointers in this build\n", example.name);
+        else if (chosen)
+            all = passes(example) && all;
     }
     return all ? 0 : 1;
 }
