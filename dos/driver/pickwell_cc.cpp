@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,23 @@ Language language_of(std::string_view argument) {
     if (extension == ".c") return Language::c;
     if (extension == ".cpp" || extension == ".cxx" || extension == ".cc") return Language::cxx;
     return Language::none;
+}
+
+// The language of each argument: none for options and for the value an option takes
+// ("-o PROG.C" names an output, not a source).
+std::vector<Language> languages_of(const std::vector<std::string>& arguments) {
+    static const std::vector<std::string_view> with_value{
+        "-o",  "-I",       "-L",       "-l",       "-D",          "-U",
+        "-x",  "-include", "-imacros", "-isystem", "-iquote",     "-idirafter",
+        "-MF", "-MT",      "-MQ",      "-Xlinker", "-Xassembler", "-Xpreprocessor"};
+    std::vector<Language> languages;
+    bool value_next = false;
+    for (const std::string& a : arguments) {
+        languages.push_back(value_next || a.rfind('-', 0) == 0 ? Language::none : language_of(a));
+        value_next =
+            !value_next && std::find(with_value.begin(), with_value.end(), a) != with_value.end();
+    }
+    return languages;
 }
 
 // The installation this driver belongs to, from where the driver itself is.
@@ -124,12 +142,13 @@ int main(int argc, char** argv) {
     const fs::path include_folder = installed / PICKWELL_CC_INCLUDEDIR;
     const fs::path library_folder = installed / PICKWELL_CC_LIBDIR;
 
+    const std::vector<Language> languages = languages_of(arguments);
     std::vector<fs::path> sources;
     bool any_cxx = false;
-    for (const std::string& a : arguments)
-        if (const Language language = language_of(a); language != Language::none) {
-            sources.emplace_back(a);
-            any_cxx = any_cxx || language == Language::cxx;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (languages[i] != Language::none) {
+            sources.emplace_back(arguments[i]);
+            any_cxx = any_cxx || languages[i] == Language::cxx;
         }
 
     const LinkFolder links_folder;
@@ -147,8 +166,9 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> command{any_cxx ? compiler("CXX", "c++") : compiler("CC", "cc")};
-    for (const std::string& a : arguments) {
-        const Language language = language_of(a);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        const Language language = languages[i];
         if (language == Language::none) {
             command.push_back(a);
             continue;
