@@ -76,6 +76,22 @@ TEST_F(IncludeSpellingsTest, OnlyTheSourcesNeighboursAreLinkedWhenNamedExactly) 
     EXPECT_EQ(links_for("src/prog.c"), expected);
 }
 
+TEST(SourceCopiesTest, VoidMainReturnsIntAndNothingElseChanges) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("pickwell-main-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "HELLO.CPP") << "void mainloop(void);\nvoid main()\n{ }\n"
+                                     << "/* void main */ int x;}void  main (int c, char **v) {}\n";
+    ASSERT_TRUE(pickwell::dos_driver::write_source_copy(dir / "HELLO.CPP", dir / "copy.cpp"));
+    std::ifstream in(dir / "copy.cpp");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.erase(0, text.find('\n') + 1);  // the #line
+    EXPECT_EQ(text,
+              "void mainloop(void);\nint main()\n{ }\n"
+              "/* void main */ int x;}int  main (int c, char **v) {}\n");
+    fs::remove_all(dir);
+}
+
 TEST(SourceCopiesTest, DosTextEndsAtItsEndOfFileMarkAndKeepsItsName) {
     const fs::path dir =
         fs::temp_directory_path() / ("pickwell-copies-" + std::to_string(::getpid()));
