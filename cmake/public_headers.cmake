@@ -3,10 +3,10 @@
 # "LAYER DIR/HEADER" line each) and fails on a header that is in no list or that includes a layer
 # its own may not use.
 set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
-  bios.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
+  bios.h c_linkage.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
   cpu_registers.h ctrl_c.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
-  input_wake.h interrupts.h keyboard_layout.h pc_settings.h registers.h scan_codes.h speaker.h
-  terminal_lending.h text_info.h video_memory.h
+  input_wake.h interrupts.h keyboard_layout.h pc_settings.h pseudo_registers.h registers.h
+  scan_codes.h speaker.h terminal_lending.h text_info.h video_memory.h video_windows.h
   # The tables of the DOS-era functions, and what their entries become.
   functions/as_c.h functions/as_cxx.h functions/as_using.h functions/bios.h functions/conio.h
   functions/dos.h functions/interrupts.h)
@@ -17,7 +17,9 @@ set(PICKWELL_PUBLIC_HEADERS_pickwell_menu
   install_host.h keyboard_state.h list_box.h menu.h menu_bar.h menu_error.h menu_item.h mouse.h
   pickwell.h popup_menu.h screen.h status_line.h text.h txmenu.h)
 # The DOS drop-ins, in include/pickwell-dos/; all the others are in include/pickwell/.
-set(PICKWELL_PUBLIC_HEADERS_pickwell_dos bios.h conio.h dos.h process.h)
+set(PICKWELL_PUBLIC_HEADERS_pickwell_dos
+  alloc.h bios.h conio.h dir.h dos.h fstream.h io.h iomanip.h iostream.h mem.h process.h stdio.h
+  stdlib.h string.h strstream.h)
 
 set(PICKWELL_PUBLIC_LAYERS pickwell_pc pickwell_headless pickwell_terminal pickwell_menu)
 
