@@ -1,6 +1,6 @@
 /* <stdlib.h> for programs of the DOS era: the system's own, and the extras of the DOS compilers'
-   (random, randomize, itoa, ltoa, ultoa, max and min). random(n) is also a name of the C library
-   (random(void)): the DOS one goes by another name. */
+   (random, randomize, itoa, ltoa, ultoa, and max and min in C). random(n) is also a name of the
+   C library (random(void)): the DOS one goes by another name. */
 #pragma GCC system_header
 #include_next <stdlib.h>
 
@@ -8,10 +8,6 @@
 #define PICKWELL_DROP_IN_STDLIB_H
 
 #include <pickwell/c_linkage.h>
-
-#ifdef __cplusplus
-#include <algorithm>
-#endif
 
 #define random pickwell_random
 
@@ -26,10 +22,8 @@ char* ltoa(long value, char* string, int radix);
 char* ultoa(unsigned long value, char* string, int radix);
 PICKWELL_C_END
 
-#ifdef __cplusplus
-using std::max;
-using std::min;
-#else
+/* Macros in C, as they were; C++ has std::max and std::min. */
+#ifndef __cplusplus
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif

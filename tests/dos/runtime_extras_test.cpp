@@ -83,11 +83,6 @@ TEST(RandomTest, StaysBelowItsBoundAndRandomizeReseeds) {
     EXPECT_EQ(random(1000000), first);  // random() is rand()'s sequence
 }
 
-TEST(MaxMinTest, AreTheLargerAndTheSmaller) {
-    EXPECT_EQ(max(3, 9), 9);
-    EXPECT_EQ(min(3, 9), 3);
-}
-
 TEST(StringExtrasTest, CaseReversalAndComparisonsWithoutCase) {
     char text[] = "Hello, World 42";
     EXPECT_STREQ(strupr(text), "HELLO, WORLD 42");
