@@ -270,6 +270,23 @@ TEST(DosProgramsInATerminal, RegsTalksToTheBiosAndDosThroughThePseudoRegisters) 
     testing_support::expect_restored_terminal(session, kPatience);
 }
 
+TEST(DosProgramsInATerminal, ExtrasUsesTheRuntimeBeyondTheConsole) {
+    PtySession session({DOS_EXTRAS_BINARY});
+    ASSERT_TRUE(session.wait_for_text("Press a key to end.", kPatience)) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("1994 is 11111001010 in binary, 7ca in hex"));
+    EXPECT_TRUE(session.screen().contains("farmalloc(100000): ok, memory left: plenty"));
+    EXPECT_TRUE(session.screen().contains(" files here")) << session.screen().text();
+    session.send("x");
+    testing_support::expect_restored_terminal(session, kPatience);
+}
+
+TEST(DosProgramsInATerminal, OldcppsStreamsWriteOnTheConsole) {
+    PtySession session({DOS_OLDCPP_BINARY});
+    ASSERT_EQ(session.wait_exit(kPatience), 0);
+    EXPECT_TRUE(session.screen().contains("   5    25     125")) << session.screen().text();
+    EXPECT_TRUE(session.screen().contains("read back 42")) << session.screen().text();
+}
+
 #ifndef PICKWELL_NO_VIDEO_WINDOWS
 TEST(DosProgramsInATerminal, VidlitDrawsThroughALiteralFarPointer) {
     PtySession session({DOS_VIDLIT_BINARY});
