@@ -2,6 +2,10 @@
 #ifndef PICKWELL_DROP_IN_FSTREAM_H
 #define PICKWELL_DROP_IN_FSTREAM_H
 
+#ifndef __cplusplus
+#error "<fstream.h> is for C++ programs: compile this one as C++ (pickwell-cc PROG.CPP, or c++)"
+#endif
+
 #include <fstream>
 
 #include <iostream.h>

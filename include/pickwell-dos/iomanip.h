@@ -3,6 +3,10 @@
 #ifndef PICKWELL_DROP_IN_IOMANIP_H
 #define PICKWELL_DROP_IN_IOMANIP_H
 
+#ifndef __cplusplus
+#error "<iomanip.h> is for C++ programs: compile this one as C++ (pickwell-cc PROG.CPP, or c++)"
+#endif
+
 #include <iomanip>
 
 #include <iostream.h>

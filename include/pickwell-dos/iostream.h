@@ -3,6 +3,10 @@
 #ifndef PICKWELL_DROP_IN_IOSTREAM_H
 #define PICKWELL_DROP_IN_IOSTREAM_H
 
+#ifndef __cplusplus
+#error "<iostream.h> is for C++ programs: compile this one as C++ (pickwell-cc PROG.CPP, or c++)"
+#endif
+
 #include <iostream>
 
 using std::cerr;

@@ -4,6 +4,10 @@
 #ifndef PICKWELL_DROP_IN_STRSTREAM_H
 #define PICKWELL_DROP_IN_STRSTREAM_H
 
+#ifndef __cplusplus
+#error "<strstream.h> is for C++ programs: compile this one as C++ (pickwell-cc PROG.CPP, or c++)"
+#endif
+
 #ifdef __DEPRECATED
 #define PICKWELL_DEPRECATED_WAS_DEFINED
 #undef __DEPRECATED
