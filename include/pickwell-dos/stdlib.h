@@ -1,5 +1,5 @@
 /* <stdlib.h> for programs of the DOS era: the system's own, and the extras of the DOS compilers'
-   (random, randomize, itoa, ltoa, ultoa, and max and min in C). random(n) is also a name of the
+   (random, randomize, itoa, ltoa, ultoa, max and min). random(n) is also a name of the
    C library (random(void)): the DOS one goes by another name. */
 #pragma GCC system_header
 #include_next <stdlib.h>
@@ -22,8 +22,18 @@ char* ltoa(long value, char* string, int radix);
 char* ultoa(unsigned long value, char* string, int radix);
 PICKWELL_C_END
 
-/* Macros in C, as they were; C++ has std::max and std::min. */
-#ifndef __cplusplus
+/* Macros in C; in C++ function templates, which a program's own max or min of its types
+   stands beside, as they were. */
+#ifdef __cplusplus
+template <class T>
+inline const T& max(const T& a, const T& b) {
+    return a < b ? b : a;
+}
+template <class T>
+inline const T& min(const T& a, const T& b) {
+    return b < a ? b : a;
+}
+#else
 #ifndef max
 #define max(a, b) (((a) > (b)) ? (a) : (b))
 #endif

@@ -26,6 +26,11 @@
 #include <set>
 #include <string>
 
+// A program's own max of its types stands beside the templates, as it did.
+long max(long a, long b) {
+    return a > b ? a : b;
+}
+
 namespace dos_test {
 namespace {
 
@@ -81,6 +86,13 @@ TEST(RandomTest, StaysBelowItsBoundAndRandomizeReseeds) {
     randomize();
     srand(1);
     EXPECT_EQ(random(1000000), first);  // random() is rand()'s sequence
+}
+
+TEST(MaxMinTest, AreTheLargerAndTheSmaller) {
+    EXPECT_EQ(max(3, 9), 9);
+    EXPECT_EQ(min(3, 9), 3);
+    EXPECT_EQ(max(2.5, -1.0), 2.5);
+    EXPECT_EQ(max(4L, 7L), 7L);  // the program's own
 }
 
 TEST(StringExtrasTest, CaseReversalAndComparisonsWithoutCase) {
