@@ -9,8 +9,10 @@ PICKWELL_FUNCTION(void, sound, (unsigned frequency), (frequency))
 PICKWELL_FUNCTION(void, nosound, (void), ())
 
 /* A pointer for a segment:offset pair: into low memory (0000:0000 to 0000:04FF, with the BIOS
-   data area at 0040:0000), into the 32 KB of video memory (B800:0000 to B800:7FFF), or
-   into memory that FP_SEG and FP_OFF have given a pair; a null pointer for any other pair. */
+   data area at 0040:0000), into the 32 KB of video memory (B800:0000 to B800:7FFF, the same
+   pages at B000:0000), or into memory that FP_SEG and FP_OFF have given a pair; a null pointer
+   for any other pair. Where a DOS-era program's literal far pointers reach video memory
+   (<pickwell/video_windows.h>), MK_FP(0xB800, 0) is (char far *)0xB8000000L. */
 PICKWELL_FUNCTION(void*, MK_FP, (unsigned segment, unsigned offset), (segment, offset))
 /* The segment:offset pair of a pointer; MK_FP gives the pointer back. A pointer outside the PC's
    memory gets a segment of its own, which nearby pointers (up to 64 KB above it) share. Once all
