@@ -18,7 +18,7 @@
 namespace pickwell::console {
 namespace {
 
-constexpr std::size_t kBytes = VideoMemory::kWindowBytes;
+constexpr std::size_t kBytes = kVideoMemoryBytes;
 constexpr std::array<VideoWindow, 2> kWindows{kColourWindow, kMonochromeWindow};
 
 std::array<bool, kWindows.size()>& windows_mapped() {

@@ -7,7 +7,7 @@
 
 namespace pickwell::console {
 
-// The kWindowBytes of the machine's video memory, the same for every machine of the process;
+// The kVideoMemoryBytes of the machine's video memory, the same for every machine of the process;
 // blank when first made.
 std::uint8_t* video_pages();
 
