@@ -75,6 +75,8 @@ void run_previous(int sig, siginfo_t* info, void* context) {
 }
 
 void on_ending_signal(int sig, siginfo_t* info, void* context) {
+    // A fault is never deferred: the faulting instruction would only run again.
+    if (!raised_by_fault(sig, info) && terminal_restorer::defer_during_write(sig)) return;
     const bool orderly = sig == SIGINT || sig == SIGTERM || sig == SIGHUP;
     terminal_restorer::restore(orderly ? Drain::await_answer : Drain::none);
     if (has_handler(previous[sig])) {
@@ -103,6 +105,7 @@ void install(int sig, void (*handler)(int, siginfo_t*, void*), int flags) {
 }
 
 void on_stop(int sig, siginfo_t*, void*) {
+    if (terminal_restorer::defer_during_write(sig)) return;
     terminal_restorer::restore(Drain::await_answer);
     // Stops here until SIGCONT, unless the process group is orphaned: the kernel then discards
     // the stop, and the program must not go on with the terminal given back either.

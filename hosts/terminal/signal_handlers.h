@@ -9,6 +9,9 @@
 // raised (SIGSEGV, SIGBUS, SIGFPE, SIGILL) returns to the faulting instruction with the default
 // action in place, so that the core dump shows the fault.
 //
+// A signal that gives the terminal back and arrives during a frame's write on the writing thread
+// is taken again once that write has returned, so the give-back follows the frame's bytes.
+//
 // SIGTSTP gives the terminal back before the process stops. SIGWINCH and SIGCONT are passed on
 // through a pipe that the host polls along with the terminal, so they wake a waiting program.
 #pragma once

@@ -214,7 +214,11 @@ std::optional<InputEvent> TerminalHost::next_event(console::Deadline deadline) {
     draw_due_pointer();
     for (;;) {
         if (auto event = take_event()) return event;
-        const bool passed = !deadline.waits() || deadline.when() <= Clock::now();
+        const auto now = Clock::now();
+        const bool passed = !deadline.waits() || deadline.when() <= now;
+        // A query that must not wait looks at the terminal again only once the last look is
+        // kLookInterval old: a program that asks in a loop costs no system call per query.
+        if (passed && now - last_look_ < kLookInterval) return take_event();
         const bool woken = pump(passed ? 0 : wait_timeout_ms(deadline));
         note_due();
         if (passed || woken) return take_event();
@@ -250,6 +254,7 @@ bool TerminalHost::pump(int timeout_ms) {
                                {input_wake_descriptor(), POLLIN, 0}}};
     const int ready = ::poll(fds.data(), fds.size(), timeout_ms);
     const auto now = Clock::now();
+    last_look_ = now;
     if (ready > 0 && (fds[1].revents & POLLIN) != 0) handle_signals();
     if (alt_watcher_) {
         std::vector<KeyEvent> alt_events;
@@ -257,7 +262,8 @@ bool TerminalHost::pump(int timeout_ms) {
         for (const KeyEvent& event : alt_events)
             hold(event);
     }
-    if (ready > 0 && fds[0].revents != 0) read_terminal(now);
+    // A full read may have left more behind: the next query looks again at once.
+    if (ready > 0 && fds[0].revents != 0 && !read_terminal(now)) last_look_ = {};
     decoder_.expire(now, decoded_);
     for (const DecodedInput& input : decoded_)
         handle(input);
@@ -269,11 +275,12 @@ bool TerminalHost::pump(int timeout_ms) {
     return ready > 0 && (fds[2].revents & POLLIN) != 0;
 }
 
-void TerminalHost::read_terminal(Clock::time_point now) {
+bool TerminalHost::read_terminal(Clock::time_point now) {
     std::array<std::uint8_t, 4096> buffer;
     const std::optional<std::size_t> n = session_->tty().read_some(buffer);
     if (!n) end(kHangUpStatus);
     decoder_.feed(std::span(buffer).first(*n), now, decoded_);
+    return *n < buffer.size();
 }
 
 void TerminalHost::handle(const DecodedInput& input) {

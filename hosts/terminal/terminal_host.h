@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,7 +83,8 @@ class TerminalHost : public Host {
     int wait_timeout_ms(console::Deadline deadline) const;
     void note_due() const;
     bool pump(int timeout_ms);
-    void read_terminal(Clock::time_point now);
+    // Reads what the terminal sent; whether that was all of it (the read did not fill up).
+    bool read_terminal(Clock::time_point now);
     void handle(const DecodedInput& input);
     void handle_signals();
     void switch_on(KeyboardProtocol protocol);
@@ -106,6 +108,10 @@ class TerminalHost : public Host {
     bool notice_shown_ = false;
     PointerGate pointer_;
     TypeAhead events_;
+    // When the terminal was last looked at. What arrives after a look waits at most this long
+    // for a program that never lets the host wait.
+    static constexpr std::chrono::microseconds kLookInterval{1000};
+    Clock::time_point last_look_{};
     bool overflowed_ = false;  // events were dropped since the last beep
     std::vector<DecodedInput> decoded_;
     std::vector<std::string> main_screen_;

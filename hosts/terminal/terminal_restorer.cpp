@@ -1,6 +1,8 @@
 #include "hosts/terminal/terminal_restorer.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +44,13 @@ struct RestoreState {
     int fd = -1;
     termios saved{};
     pid_t owner = 0;  // the process that set the terminal up: no other gives it back
+    // Whether this process is the owner, without a system call: cleared in a forked child.
+    std::atomic<bool> owner_here{false};
+    // A frame's write is in progress on `writer`; a signal handler on that thread left
+    // `deferred_signal` to be raised again once it returned.
+    std::atomic<bool> writing{false};
+    std::atomic<pthread_t> writer{};
+    std::atomic<int> deferred_signal{0};
 };
 
 // Constant-initialised, so a signal handler never runs a constructor. Changed only with the
@@ -79,6 +88,41 @@ int drop_until_answered(int answers, SignalSafeDeadline deadline) noexcept {
     return answers;
 }
 
+void forked_child() {
+    state.owner_here.store(false);
+}
+
+bool on_writer_thread() {
+    return ::pthread_equal(state.writer.load(), ::pthread_self()) != 0;
+}
+
+// Until a frame's write in progress on another thread has returned, or the deadline passed: the
+// give-back then follows the write and never lands inside it.
+void await_frame_write(SignalSafeDeadline deadline) noexcept {
+    while (state.writing.load() && !on_writer_thread() && deadline.remaining_ms() > 0)
+        ::sched_yield();
+}
+
+// One write of a frame while the terminal is set up, marked as in progress, so that the
+// give-back waits for it (see defer_during_write and await_frame_write); -1 with errno 0 when
+// the terminal was given back first.
+ssize_t write_marked(std::string_view bytes) {
+    state.writer.store(::pthread_self());
+    // Set before armed is read, and armed is cleared before a restore reads it: either the
+    // restore sees the write in progress or the write sees the terminal given back.
+    state.writing.store(true);
+    ssize_t n = -1;
+    int error = 0;
+    if (armed()) {
+        n = ::write(state.fd, bytes.data(), bytes.size());
+        error = n < 0 ? errno : 0;
+    }
+    state.writing.store(false);
+    if (const int sig = state.deferred_signal.exchange(0); sig != 0) ::raise(sig);
+    errno = error;
+    return n;
+}
+
 }  // namespace
 
 void arm(int fd, const termios& saved, std::string_view leave_screen, std::string_view modes_off) {
@@ -88,6 +132,9 @@ void arm(int fd, const termios& saved, std::string_view leave_screen, std::strin
     state.fd = fd;
     state.saved = saved;
     state.owner = ::getpid();
+    state.owner_here.store(true);
+    static const bool watching_forks = ::pthread_atfork(nullptr, nullptr, &forked_child) == 0;
+    (void)watching_forks;
     state.stage.store(Stage::armed);
     state.armed.store(true);
 }
@@ -111,7 +158,14 @@ void set_kept_output(KeptOutput source) {
 }
 
 bool armed() {
-    return state.armed.load() && state.owner == ::getpid();
+    return state.armed.load() && state.owner_here.load();
+}
+
+bool defer_during_write(int sig) noexcept {
+    if (!state.writing.load() || !on_writer_thread()) return false;
+    int none = 0;
+    state.deferred_signal.compare_exchange_strong(none, sig);
+    return true;
 }
 
 void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
@@ -119,6 +173,7 @@ void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
     if (state.owner != ::getpid() || !state.armed.exchange(false)) return;
     const int saved_errno = errno;
     const SignalSafeDeadline writes = SignalSafeDeadline::after_ms(kWriteLimitMs);
+    await_frame_write(writes);
     // Each step writes only while the ones before could.
     bool written = state.stage.load() == Stage::screen_modes;
     // 1. Leave the alternate screen.
@@ -150,12 +205,8 @@ void restore(Drain drain, std::span<const std::string> main_screen) noexcept {
 
 bool write_while_armed(std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = 0;
-        {
-            const SignalBlock block;
-            if (!armed()) return false;
-            n = ::write(state.fd, bytes.data(), bytes.size());
-        }
+        const ssize_t n = write_marked(bytes);
+        if (n < 0 && errno == 0) return false;  // given back
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EAGAIN) {

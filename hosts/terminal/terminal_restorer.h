@@ -13,8 +13,9 @@
 // It is the one place that undoes the set-up, so it is async-signal-safe: everything it needs is
 // copied into static storage when it is armed, it runs with the handled signals held back, its
 // writes give up after a bounded time, and it calls only write, poll, read, tcsetattr and
-// tcflush (and getpid). Only the process that armed it gives the terminal back: in a forked child
-// it is never armed, so the child's exit, death or signals change nothing.
+// tcflush (and getpid, and sched_yield while another thread's frame write returns). Only the
+// process that armed it gives the terminal back: in a forked child it is never armed, so the
+// child's exit, death or signals change nothing.
 #pragma once
 
 #include <termios.h>
@@ -60,7 +61,15 @@ void restore(Drain drain, std::span<const std::string> main_screen = {}) noexcep
 
 // Writes `bytes` to the terminal for as long as it is set up, waiting while it does not take
 // more. False when it was given back first (a stop, a signal) or went away: then the rest is
-// not written, so nothing of a frame reaches the terminal after it was given back.
+// not written, so nothing of a frame reaches the terminal after it was given back. Each write
+// costs that one system call: no signal mask is set around it. Instead a give-back never comes
+// between the check and the write, nor inside it: a restore on another thread waits for the
+// write to return, and a signal handler on the writing thread defers (defer_during_write).
 bool write_while_armed(std::string_view bytes);
+
+// For a signal handler that gives the terminal back: true when it interrupted a frame's write
+// on its own thread. The handler then returns at once, and `sig` is raised again as soon as the
+// write has returned. Async-signal-safe.
+bool defer_during_write(int sig) noexcept;
 
 }  // namespace pickwell::console::terminal::terminal_restorer
