@@ -87,6 +87,16 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        // One more run of each under strace, for the system calls per key alone.
+        if (bench::SyscallTrace::available()) {
+            for (bench::ProgramResult& result : results) {
+                const bench::SyscallTrace trace;
+                bench::RunOptions traced;
+                traced.trace = &trace;
+                traced.patience = bench::milliseconds(20000);
+                result.measures.traced.push_back(bench::run_scenario(*result.scenario, traced));
+            }
+        }
     } catch (const std::exception& error) {
         std::cerr << "session_bench: " << error.what() << "\n";
         return 1;

@@ -63,6 +63,7 @@ std::vector<Row> comparison_rows() {
         {"  drawing / minimum", [](const Summary& s) { return s.help_screens.ratio; }, "%.3f"},
         {"bytes per key", [](const Summary& s) { return s.bytes_per_key; }, "%.1f"},
         {"CPU per key (ms)", [](const Summary& s) { return s.cpu_ms_per_key; }, "%.4f"},
+        {"system calls per key", [](const Summary& s) { return s.syscalls_per_key; }, "%.1f"},
         {"idle CPU (% of a core)", [](const Summary& s) { return s.idle_cpu_percent; }, "%.4f"},
         {"idle wake-ups per s", [](const Summary& s) { return s.idle_wakeups_per_s; }, "%.1f"},
         {"first byte (ms)", [](const Summary& s) { return std::optional(s.first_byte_ms); },

@@ -52,7 +52,8 @@ class ScenarioRun {
         : scenario_(scenario),
           options_(options),
           started_(Clock::now()),
-          session_(scenario.argv, pty_options(scenario, options)) {}
+          session_(options.trace ? options.trace->traced(scenario.argv) : scenario.argv,
+                   pty_options(scenario, options)) {}
 
     RunMeasure run(std::size_t steps) {
         for (const Step& step : std::span(scenario_.steps).first(steps))
@@ -67,6 +68,7 @@ class ScenarioRun {
         const ScreenState before = ScreenState::of(session_.screen());
         const std::size_t sent = session_.output().size();
         const std::optional<TaskUsage> usage = task_usage(session_.pid());
+        const std::uint64_t calls = options_.trace ? options_.trace->calls() : 0;
         const auto begun = Clock::now();
         switch (step.kind) {
             case Step::Kind::start:
@@ -83,6 +85,7 @@ class ScenarioRun {
                 break;
         }
         m.seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+        if (options_.trace) m.syscalls = options_.trace->calls() - calls;
         const ScreenState after = ScreenState::of(session_.screen());
         m.bytes = classify_output(std::string_view(session_.output()).substr(sent));
         m.cells_changed = changed_cells(before, after);

@@ -11,6 +11,7 @@
 
 #include "bench/session/output_classes.h"
 #include "bench/session/scenario.h"
+#include "bench/session/syscall_trace.h"
 
 namespace bench {
 
@@ -21,7 +22,8 @@ struct StepMeasure {
     std::size_t minimum_bytes = 0;
     std::uint64_t cpu_ns = 0;
     std::uint64_t context_switches = 0;
-    double seconds = 0;  // how long the step lasted
+    double seconds = 0;          // how long the step lasted
+    std::uint64_t syscalls = 0;  // in a traced run (RunOptions::trace)
 };
 
 struct RunMeasure {
@@ -41,6 +43,9 @@ struct RunOptions {
     // Whether the emulator answers the program's queries (Device Attributes...), as a real
     // terminal does, or stays silent, as some do.
     bool terminal_answers = true;
+    // Runs the program under this trace and counts each step's system calls. Tracing slows
+    // the program down: its other figures are not the program's own.
+    const SyscallTrace* trace = nullptr;
 };
 
 // Throws std::runtime_error when the program does not behave as the scenario expects (a text

@@ -123,6 +123,11 @@ Summary summarize(const Measures& measures) {
             run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e6; },
             strokes);
     });
+    s.syscalls_per_key = median_over(measures.traced, [&](const RunMeasure& run) {
+        return ratio_in_run(
+            run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.syscalls); },
+            strokes);
+    });
     const auto seconds = [](const StepMeasure& m) { return m.seconds; };
     s.idle_cpu_percent = median_over(runs, [&](const RunMeasure& run) {
         return ratio_in_run(

@@ -31,6 +31,8 @@ struct Summary {
     // Over all keys and clicks of the input steps.
     std::optional<double> bytes_per_key;
     std::optional<double> cpu_ms_per_key;
+    // In the traced run (Measures::traced), when strace is installed.
+    std::optional<double> syscalls_per_key;
     // Over the idle steps.
     std::optional<double> idle_cpu_percent;
     std::optional<double> idle_wakeups_per_s;
@@ -49,6 +51,7 @@ struct Measures {
     // to the first frame varies most with what else the machine is doing.
     std::vector<RunMeasure> starts;
     std::vector<RunMeasure> silent_starts;  // on a terminal that answers no query
+    std::vector<RunMeasure> traced;         // under strace, for the system calls alone
 };
 
 Summary summarize(const Measures& measures);
