@@ -341,6 +341,66 @@ TEST(StoppedWhileOutputStalls, WritesNothingOfTheOldFrameAfterTheGiveBack) {
 
 // --- Over a slow link ---
 
+// What a terminal shows of `bytes`: the printable characters, escape sequences taken out.
+std::string printed(std::string_view bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0x1b && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+            i += 2;
+            while (i < bytes.size() && (bytes[i] < 0x40 || bytes[i] > 0x7e))
+                ++i;
+        } else if (c == 0x1b) {
+            ++i;
+        } else if (c >= 0x20 && c != 0x7f) {
+            text += static_cast<char>(c);
+        }
+    }
+    return text;
+}
+
+// Frames are written over a link slower than the program draws, so that a write is in progress
+// or waiting when the signal comes: the terminal is given back once, after the last bytes of the
+// frame that were written, and nothing of the frame follows the give-back. After a stop, what
+// follows SIGCONT is the set-up again.
+class SignalDuringAFramesWrite : public testing::TestWithParam<int> {};
+
+TEST_P(SignalDuringAFramesWrite, GivesBackAfterTheFramesBytesAndWritesNoMoreOfIt) {
+    const int sig = GetParam();
+    PtyOptions options;
+    options.bytes_per_second = 20'000;
+    options.latency = milliseconds(20);
+    Started started("exit_path_program", own_program({}), options);
+    PtySession& session = started.session();
+    ASSERT_TRUE(session.wait_for_text("ready", kPatience));
+    session.send(std::string(8, 'n'));
+    session.wait_until([](const VtScreen& screen) { return screen.row_utf8(1).starts_with("B"); },
+                       kPatience);
+    session.kill(sig);
+    if (sig == SIGTSTP) {
+        ASSERT_TRUE(session.wait_stopped(kPatience));
+    } else {
+        EXPECT_EQ(session.wait_exit(kPatience), 128 + sig);
+    }
+    started.expect_terminal_as_before();
+    session.settle(milliseconds(100));
+    const std::string given_back = session.output();
+    const std::size_t cancel = given_back.find('\x18');
+    ASSERT_NE(cancel, std::string::npos);
+    EXPECT_EQ(given_back.find('\x18', cancel + 1), std::string::npos);
+    EXPECT_EQ(printed(std::string_view(given_back).substr(cancel)), "");
+    if (sig != SIGTSTP) return;
+    session.kill(SIGCONT);
+    session.settle(milliseconds(100));
+    EXPECT_TRUE(session.output().substr(given_back.size()).starts_with("\x1b[?1049h"))
+        << session.output().substr(given_back.size(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAFramesWrite, testing::Values(SIGTERM, SIGTSTP),
+                         [](const auto& info) {
+                             return info.param == SIGTSTP ? "Sigtstp" : "Sigterm";
+                         });
+
 // A person's pause between pressing and releasing.
 constexpr milliseconds kHoldTime{30};
 
