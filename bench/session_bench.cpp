@@ -3,9 +3,11 @@
 // one table side by side with the ratios ours/peer, and the targets.
 //
 //   session_bench [--runs N] [--idle MS] [--only NAME] [--flood-mb N] [--programs DIR]
+//                 [--earlier DIR]
 //
-// --programs takes quicktour, fulltour and key_echo from another build, to compare the same
-// scenarios before and after a change.
+// --programs takes quicktour, fulltour and key_echo from another build; --earlier adds
+// quicktour and fulltour of an earlier build to the same interleaved runs, so that a change is
+// measured against what came before it on the same machine at the same moments.
 //
 // The runs take turns (every program once, then every program again), so that a slow moment
 // of the machine falls on all of them alike. Each run of a program also starts it five times
@@ -32,11 +34,13 @@ struct Arguments {
     std::string only;
     std::size_t flood_mb = 50;
     std::string programs = PICKWELL_BIN_DIR;
+    std::string earlier;
 };
 
 [[noreturn]] void usage() {
     std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only "
-                 "quicktour|fulltour|dialog|whiptail] [--flood-mb N] [--programs DIR]\n";
+                 "quicktour|fulltour|dialog|whiptail] [--flood-mb N] [--programs DIR] "
+                 "[--earlier DIR]\n";
     std::exit(2);
 }
 
@@ -56,6 +60,8 @@ Arguments parse(int argc, char** argv) {
             args.flood_mb = static_cast<std::size_t>(std::stoul(value));
         } else if (option == "--programs") {
             args.programs = value;
+        } else if (option == "--earlier") {
+            args.earlier = value;
         } else {
             usage();
         }
@@ -68,7 +74,8 @@ Arguments parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Arguments args = parse(argc, argv);
-    const std::vector<bench::Scenario> scenarios = bench::all_scenarios(args.programs, args.idle);
+    const std::vector<bench::Scenario> scenarios =
+        bench::all_scenarios(args.programs, args.idle, args.earlier);
     std::vector<bench::ProgramResult> results;
     for (const bench::Scenario& scenario : scenarios) {
         if (args.only.empty() || args.only == scenario.name) results.push_back({&scenario, {}, {}});

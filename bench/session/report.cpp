@@ -63,7 +63,8 @@ std::vector<Row> comparison_rows() {
         {"  drawing / minimum", [](const Summary& s) { return s.help_screens.ratio; }, "%.3f"},
         {"bytes per key", [](const Summary& s) { return s.bytes_per_key; }, "%.1f"},
         {"CPU per key (ms)", [](const Summary& s) { return s.cpu_ms_per_key; }, "%.4f"},
-        {"system calls per key", [](const Summary& s) { return s.syscalls_per_key; }, "%.1f"},
+        {"system calls per key", [](const Summary& s) { return s.syscalls_per_key; }, "%.2f"},
+        {"  per bar move", [](const Summary& s) { return s.syscalls_per_move; }, "%.2f"},
         {"idle CPU (% of a core)", [](const Summary& s) { return s.idle_cpu_percent; }, "%.4f"},
         {"idle wake-ups per s", [](const Summary& s) { return s.idle_wakeups_per_s; }, "%.1f"},
         {"first byte (ms)", [](const Summary& s) { return std::optional(s.first_byte_ms); },
@@ -186,8 +187,18 @@ void print_comparison(std::ostream& out, const std::vector<ProgramResult>& resul
     }
 }
 
+// A key needs the wait for it, its read and the frame's write; a frame bigger than what the
+// terminal takes at once (a help screen) needs more writes, so the bar moves are held to it.
+constexpr double kSyscallsPerMove = 3;
+// quicktour's CPU per key may exceed the floor's, what the kernel costs alone, by this much.
+constexpr double kOverFloor = 1.3;
+// fulltour changes several times quicktour's bytes per key (boxes, pull-downs, help screens)
+// and may cost this much more a key.
+constexpr double kFulltourOverQuicktour = 1.3;
+
 void print_targets(std::ostream& out, const std::vector<ProgramResult>& results) {
     const ProgramResult* dialog = find(results, "dialog");
+    const ProgramResult* quicktour = find(results, "quicktour");
     const ProgramResult* floor = nullptr;
     for (const ProgramResult& r : results) {
         if (r.scenario->role == Scenario::Role::floor) floor = &r;
@@ -214,7 +225,31 @@ void print_targets(std::ostream& out, const std::vector<ProgramResult>& results)
         print_target(out, name + ": idle CPU (% of a core)", s.idle_cpu_percent, 0.05, false,
                      "%.4f");
         print_target(out, name + ": idle wake-ups per s", s.idle_wakeups_per_s, 20, true, "%.1f");
-        print_target(out, name + ": CPU per key (ms)", s.cpu_ms_per_key, 0.05, false, "%.4f");
+        if (s.syscalls_per_move) {
+            print_target(out, name + ": system calls per bar move", s.syscalls_per_move,
+                         kSyscallsPerMove, true, "%.2f");
+        }
+        const auto cpu_target = [&](const std::string& what, double limit, bool at_most) {
+            print_target(out, name + ": CPU per key (ms), " + what, s.cpu_ms_per_key, limit,
+                         at_most, "%.4f");
+        };
+        if (name == "quicktour") {
+            for (const ProgramResult& peer : results) {
+                if (peer.scenario->role == Scenario::Role::peer && peer.summary.cpu_ms_per_key)
+                    cpu_target("below " + peer.scenario->name + "'s", *peer.summary.cpu_ms_per_key,
+                               false);
+            }
+            if (floor && floor->summary.cpu_ms_per_key) {
+                cpu_target(format("%.1fx ", kOverFloor) + floor->scenario->name + "'s",
+                           kOverFloor * *floor->summary.cpu_ms_per_key, true);
+            }
+        } else if (quicktour && quicktour->summary.cpu_ms_per_key) {
+            cpu_target(format("%.1fx quicktour's", kFulltourOverQuicktour),
+                       kFulltourOverQuicktour * *quicktour->summary.cpu_ms_per_key, true);
+        }
+        const ProgramResult* earlier = find(results, earlier_name(name));
+        if (earlier && earlier->summary.cpu_ms_per_key)
+            cpu_target("below the earlier build's", *earlier->summary.cpu_ms_per_key, false);
         if (floor && floor->summary.cpu_ms_per_key && s.cpu_ms_per_key) {
             out << "    of which beyond " << floor->scenario->name << "'s floor of "
                 << format("%.4f", *floor->summary.cpu_ms_per_key) << ": "

@@ -82,10 +82,12 @@ Scenario list_session(std::string name, std::vector<std::string> argv, Scenario:
     return s;
 }
 
-Scenario quicktour(const std::string& bin_dir, milliseconds idle_time) {
-    return list_session("quicktour", {bin_dir + "/quicktour"}, Scenario::Role::ours,
-                        "(Press any key to continue)", {key("open menu", " ", "Option 1")}, "E",
-                        idle_time);
+Scenario quicktour(const std::string& bin_dir, milliseconds idle_time,
+                   Scenario::Role role = Scenario::Role::ours) {
+    const std::string name = "quicktour";
+    return list_session(role == Scenario::Role::earlier ? earlier_name(name) : name,
+                        {bin_dir + "/quicktour"}, role, "(Press any key to continue)",
+                        {key("open menu", " ", "Option 1")}, "E", idle_time);
 }
 
 // quicktour after textmode(C4350), on an 80x50 terminal.
@@ -97,11 +99,13 @@ Scenario quicktour_80x50(const std::string& path, milliseconds idle_time) {
     return s;
 }
 
-Scenario fulltour(const std::string& bin_dir, milliseconds idle_time) {
+Scenario fulltour(const std::string& bin_dir, milliseconds idle_time,
+                  Scenario::Role role = Scenario::Role::ours) {
     constexpr std::string_view kCaption = "This menu is a sample.";
-    Scenario s{.name = "fulltour",
+    const std::string name = "fulltour";
+    Scenario s{.name = role == Scenario::Role::earlier ? earlier_name(name) : name,
                .argv = {bin_dir + "/fulltour"},
-               .role = Scenario::Role::ours,
+               .role = role,
                .steps = {}};
     s.steps.push_back(start(" Press any key to continue "));
     s.steps.push_back(key("dismiss box", " ", std::string(kCaption)));
@@ -158,10 +162,19 @@ std::optional<std::string> find_in_path(const std::string& program) {
 
 }  // namespace
 
-std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle_time) {
+std::string earlier_name(const std::string& ours) {
+    return ours + " earlier";
+}
+
+std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle_time,
+                                    const std::string& earlier_dir) {
     std::vector<Scenario> scenarios = {quicktour(bin_dir, idle_time), fulltour(bin_dir, idle_time)};
     if (const std::string tall = bin_dir + "/quicktour_80x50"; access(tall.c_str(), X_OK) == 0)
         scenarios.push_back(quicktour_80x50(tall, idle_time));
+    if (!earlier_dir.empty()) {
+        scenarios.push_back(quicktour(earlier_dir, idle_time, Scenario::Role::earlier));
+        scenarios.push_back(fulltour(earlier_dir, idle_time, Scenario::Role::earlier));
+    }
     for (const char* name : {"dialog", "whiptail"}) {
         const auto path = find_in_path(name);
         if (path) scenarios.push_back(peer(name, *path, idle_time));

@@ -33,8 +33,9 @@ struct Step {
 struct Scenario {
     enum class Role {
         ours,
-        peer,   // a program a user would pick instead
-        floor,  // reads keys and writes bytes, nothing more: what the kernel costs alone
+        peer,     // a program a user would pick instead
+        floor,    // reads keys and writes bytes, nothing more: what the kernel costs alone
+        earlier,  // one of ours from an earlier build, to compare with in the same runs
     };
     std::string name;
     std::vector<std::string> argv;  // argv[0] is a path
@@ -46,8 +47,13 @@ struct Scenario {
 };
 
 // Ours (quicktour, fulltour from `bin_dir`, and quicktour on the 80x50 screen where `bin_dir` has
-// it); for comparison dialog and whiptail with the same
-// four-item menu as quicktour (left out when not installed); and the floor, key_echo.
-std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle);
+// it); for comparison dialog and whiptail with the same four-item menu as quicktour (left out
+// when not installed); the floor, key_echo; and, when `earlier_dir` is not empty, quicktour and
+// fulltour from there as "quicktour earlier" and "fulltour earlier".
+std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idle,
+                                    const std::string& earlier_dir = {});
+
+// The name of the earlier build's scenario of one of ours.
+std::string earlier_name(const std::string& ours);
 
 }  // namespace bench

@@ -123,10 +123,12 @@ Summary summarize(const Measures& measures) {
             run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e6; },
             strokes);
     });
+    const auto syscalls = [](const StepMeasure& m) { return static_cast<double>(m.syscalls); };
     s.syscalls_per_key = median_over(measures.traced, [&](const RunMeasure& run) {
-        return ratio_in_run(
-            run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.syscalls); },
-            strokes);
+        return ratio_in_run(run, is_input, syscalls, strokes);
+    });
+    s.syscalls_per_move = median_over(measures.traced, [&](const RunMeasure& run) {
+        return ratio_in_run(run, changes_bar, syscalls, one);
     });
     const auto seconds = [](const StepMeasure& m) { return m.seconds; };
     s.idle_cpu_percent = median_over(runs, [&](const RunMeasure& run) {

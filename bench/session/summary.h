@@ -31,8 +31,10 @@ struct Summary {
     // Over all keys and clicks of the input steps.
     std::optional<double> bytes_per_key;
     std::optional<double> cpu_ms_per_key;
-    // In the traced run (Measures::traced), when strace is installed.
+    // In the traced run (Measures::traced), when strace is installed: over all keys, and over
+    // the bar moves alone.
     std::optional<double> syscalls_per_key;
+    std::optional<double> syscalls_per_move;
     // Over the idle steps.
     std::optional<double> idle_cpu_percent;
     std::optional<double> idle_wakeups_per_s;
