@@ -21,9 +21,8 @@
 #include <pickwell/host.h>
 #include <pickwell/pc_settings.h>
 
-#include "bench/session/task_usage.h"
+#include "bench/session/drawing_program.h"
 #include "console/machine.h"
-#include "tests/support/pty_session.h"
 
 namespace {
 
@@ -118,39 +117,6 @@ void idle_table(double seconds) {
     pickwell::console::set_pc_settings({});
 }
 
-void drawing_program(const std::string& program, double seconds) {
-    std::printf(
-        "\nA program that draws without pause (clock_loop), %.1f s in an 80x25 "
-        "pseudo-terminal\n",
-        seconds);
-    std::printf("| | bytes/s | CPU (%% of a core) |\n|---|---:|---:|\n");
-    for (const bool paced : {true, false}) {
-        std::vector<std::string> argv{program};
-        if (!paced) argv.emplace_back("--every-change");
-        testing_support::PtySession session(argv);
-        if (!session.wait_for_text("clock loop ready", std::chrono::milliseconds(5000)))
-            throw std::runtime_error("clock_loop did not start");
-        session.pump(std::chrono::milliseconds(100));
-        const std::size_t bytes_before = session.output().size();
-        const auto usage_before = bench::task_usage(session.pid());
-        const auto start = Clock::now();
-        while (Clock::now() - start < std::chrono::duration<double>(seconds))
-            session.pump(std::chrono::milliseconds(50));
-        const auto usage_after = bench::task_usage(session.pid());
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        const double bytes = static_cast<double>(session.output().size() - bytes_before);
-        const double cpu = usage_before && usage_after
-                               ? static_cast<double>(usage_after->cpu_ns - usage_before->cpu_ns) /
-                                     1e9 / elapsed * 100.0
-                               : 0.0;
-        std::printf("| %s | %.0f | %.1f |\n",
-                    paced ? "frames paced (one per 1/60 s)" : "every change (interval 0)",
-                    bytes / elapsed, cpu);
-        session.send("x");
-        session.wait_exit(std::chrono::milliseconds(5000));
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,7 +135,7 @@ int main(int argc, char** argv) {
     }
     try {
         idle_table(seconds);
-        drawing_program(programs + "/clock_loop", 3 * seconds);
+        bench::print_drawing(std::cout, programs + "/clock_loop", 3 * seconds);
     } catch (const std::exception& e) {
         std::cerr << "pc_time_bench: " << e.what() << "\n";
         return 1;

@@ -5,7 +5,7 @@
 //   session_bench [--runs N] [--idle MS] [--only NAME] [--flood-mb N] [--programs DIR]
 //                 [--earlier DIR]
 //
-// --programs takes quicktour, fulltour and key_echo from another build; --earlier adds
+// --programs takes quicktour, fulltour, key_echo and clock_loop from another build; --earlier adds
 // quicktour and fulltour of an earlier build to the same interleaved runs, so that a change is
 // measured against what came before it on the same machine at the same moments.
 //
@@ -13,20 +13,24 @@
 // of the machine falls on all of them alike. Each run of a program also starts it five times
 // more on a terminal that answers its queries and five times on one that answers none, and
 // kills it once its first frame is complete: the times to the first frame are medians of those.
-// Last, quicktour gets N MiB (default 50) of typed keys while its screen cannot be shown, and
-// its resident memory before and after is printed.
+// Each program runs once more under strace for its system calls per key. Last, quicktour gets
+// N MiB (default 50) of typed keys while its screen cannot be shown, and its resident memory
+// before and after is printed; and clock_loop draws without pause for a few seconds, with its
+// bytes a second and its CPU.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "bench/session/drawing_program.h"
 #include "bench/session/flood.h"
 #include "bench/session/report.h"
 
 namespace {
 
 constexpr int kStartsPerRun = 5;
+constexpr double kDrawingSeconds = 3;
 
 struct Arguments {
     int runs = 5;
@@ -117,6 +121,7 @@ int main(int argc, char** argv) {
     try {
         const std::string quicktour = args.programs + "/quicktour";
         bench::print_flood(std::cout, "quicktour", bench::run_flood(quicktour, args.flood_mb));
+        bench::print_drawing(std::cout, args.programs + "/clock_loop", kDrawingSeconds);
     } catch (const std::exception& error) {
         std::cerr << "session_bench: " << error.what() << "\n";
         return 1;
