@@ -1,7 +1,11 @@
 #include "hosts/terminal/terminal_restorer.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -138,6 +142,54 @@ TEST(TerminalRestorer, WritesOnlyWhileArmed) {
     pty.sent();
     EXPECT_FALSE(terminal_restorer::write_while_armed("late frame"));
     EXPECT_EQ(pty.sent(), "");
+}
+
+// What the handler of the next test saw: whether it was told to defer, and the times it gave
+// the terminal back.
+std::atomic<int> deferred{0};
+std::atomic<int> given_back{0};
+
+void give_back_unless_writing(int sig) {
+    if (terminal_restorer::defer_during_write(sig)) {
+        ++deferred;
+        return;
+    }
+    terminal_restorer::restore(Drain::none);
+    ++given_back;
+}
+
+// A signal comes while the frame's write waits for a terminal that does not read: the handler
+// defers, and the signal comes again once the write has returned; the give-back then ends the
+// frame, and nothing more of it is written.
+TEST(TerminalRestorer, TakesASignalDuringAFramesWriteOnceTheWriteReturned) {
+    PseudoTerminal pty;
+    pty.make_raw();
+    pty.stall();
+    ::fcntl(pty.slave(), F_SETFL, ::fcntl(pty.slave(), F_GETFL) & ~O_NONBLOCK);
+    arm_set_up(pty, "\x1b[?1049l", "");
+    struct sigaction action {};
+    action.sa_handler = &give_back_unless_writing;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    struct sigaction before {};
+    ::sigaction(SIGUSR1, &action, &before);
+    deferred = 0;
+    given_back = 0;
+    const pthread_t writer = ::pthread_self();
+    std::thread terminal([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::pthread_kill(writer, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pty.sent();  // the terminal reads again, until nothing more comes
+    });
+    const bool whole = terminal_restorer::write_while_armed(std::string(100'000, 'f'));
+    terminal.join();
+    ::sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(deferred.load(), 1);
+    EXPECT_EQ(given_back.load(), 1);
+    EXPECT_FALSE(terminal_restorer::armed());
+    EXPECT_TRUE(pty.restored());
 }
 
 }  // namespace
