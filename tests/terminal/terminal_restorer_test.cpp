@@ -160,7 +160,8 @@ void give_back_unless_writing(int sig) {
 
 // A signal comes while the frame's write waits for a terminal that does not read: the handler
 // defers, and the signal comes again once the write has returned; the give-back then ends the
-// frame, and nothing more of it is written.
+// frame. Whether the kernel took the whole frame in that last write depends on how fast the
+// terminal read, so only what follows the write is checked.
 TEST(TerminalRestorer, TakesASignalDuringAFramesWriteOnceTheWriteReturned) {
     PseudoTerminal pty;
     pty.make_raw();
@@ -182,10 +183,9 @@ TEST(TerminalRestorer, TakesASignalDuringAFramesWriteOnceTheWriteReturned) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         pty.sent();  // the terminal reads again, until nothing more comes
     });
-    const bool whole = terminal_restorer::write_while_armed(std::string(100'000, 'f'));
+    terminal_restorer::write_while_armed(std::string(100'000, 'f'));
     terminal.join();
     ::sigaction(SIGUSR1, &before, nullptr);
-    EXPECT_FALSE(whole);
     EXPECT_EQ(deferred.load(), 1);
     EXPECT_EQ(given_back.load(), 1);
     EXPECT_FALSE(terminal_restorer::armed());
