@@ -56,8 +56,10 @@ QuicktourScreens quicktour_screens() {
 }
 
 // Every cell different from the other screen's.
-ScreenImage patterned(int seed) {
+ScreenImage patterned(int seed,
+                      pickwell::console::ScreenSize size = pickwell::console::kDefaultScreenSize) {
     ScreenImage image;
+    image.resize(size);
     for (std::size_t i = 0; i < image.cells.size(); ++i) {
         image.cells[i].ch =
             static_cast<std::uint8_t>('A' + (i + static_cast<std::size_t>(seed)) % 26);
@@ -70,8 +72,7 @@ ScreenImage patterned(int seed) {
 // Alternates between `a` and `b`, so that every update is the same change, one way or back.
 void alternate(benchmark::State& state, const ScreenImage& a, const ScreenImage& b) {
     FrameWriter writer({});
-    writer.forget(pickwell::console::terminal::TerminalSize{
-        pickwell::console::kDefaultScreenSize.cols, pickwell::console::kDefaultScreenSize.rows});
+    writer.forget(pickwell::console::terminal::TerminalSize{a.width(), a.height()});
     writer.update(a);
     std::size_t bytes = 0;
     bool at_a = true;
@@ -101,6 +102,42 @@ void BM_FrameWriterFullScreen(benchmark::State& state) {
     alternate(state, patterned(0), patterned(1));
 }
 BENCHMARK(BM_FrameWriterFullScreen);
+
+// The terminal-sized screen of 200x60.
+constexpr pickwell::console::ScreenSize kWide{200, 60};
+
+void BM_FrameWriterFullScreen200x60(benchmark::State& state) {
+    alternate(state, patterned(0, kWide), patterned(1, kWide));
+}
+BENCHMARK(BM_FrameWriterFullScreen200x60);
+
+// A highlight bar of 30 cells moving one row down in the middle of the 200x60 screen.
+void BM_FrameWriterBarMove200x60(benchmark::State& state) {
+    ScreenImage a = patterned(0, kWide);
+    ScreenImage b = a;
+    for (int col = 120; col < 150; ++col) {
+        a.at(col, 30).attr = 0x70;
+        b.at(col, 31).attr = 0x70;
+    }
+    alternate(state, a, b);
+}
+BENCHMARK(BM_FrameWriterBarMove200x60);
+
+// A row of wide characters (CJK) changing on the 200x60 screen: each written with an absolute
+// move after it.
+void BM_FrameWriterWideText200x60(benchmark::State& state) {
+    ScreenImage a = patterned(0, kWide);
+    a.glyphs.assign(a.cells.size(), pickwell::console::kNoGlyph);
+    ScreenImage b = a;
+    for (int col = 0; col + 1 < kWide.cols; col += 2) {
+        const auto i = static_cast<std::size_t>(10 * kWide.cols + col);
+        a.glyphs[i] = U'\u6D4B';
+        b.glyphs[i] = U'\u8BD5';
+        a.glyphs[i + 1] = b.glyphs[i + 1] = pickwell::console::kWideTail;
+    }
+    alternate(state, a, b);
+}
+BENCHMARK(BM_FrameWriterWideText200x60);
 
 }  // namespace
 

@@ -43,8 +43,8 @@ struct Arguments {
 
 [[noreturn]] void usage() {
     std::cerr << "usage: session_bench [--runs N] [--idle MS] [--only "
-                 "quicktour|fulltour|dialog|whiptail] [--flood-mb N] [--programs DIR] "
-                 "[--earlier DIR]\n";
+                 "quicktour|fulltour|qt-80x50|board-200x60|dialog|whiptail] [--flood-mb N] "
+                 "[--programs DIR] [--earlier DIR]\n";
     std::exit(2);
 }
 

@@ -6,7 +6,8 @@ set(PICKWELL_PUBLIC_HEADERS_pickwell_pc
   bios.h c_linkage.h classic_bios.h classic_conio.h classic_dos.h conio.h console_constants.h
   cpu_registers.h ctrl_c.h dos.h dos_platform.h dos_types.h f10_policy.h host.h input_events.h
   input_wake.h interrupts.h keyboard_layout.h pc_settings.h pseudo_registers.h registers.h
-  scan_codes.h speaker.h terminal_lending.h text_info.h video_memory.h video_windows.h
+  scan_codes.h speaker.h terminal_lending.h terminal_screen.h text_info.h video_memory.h
+  video_windows.h
   # The tables of the DOS-era functions, and what their entries become.
   functions/as_c.h functions/as_cxx.h functions/as_using.h functions/bios.h functions/conio.h
   functions/dos.h functions/interrupts.h)

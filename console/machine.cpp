@@ -8,6 +8,7 @@
 
 #include "console/bios_services.h"
 #include "console/standard_streams.h"
+#include "console/terminal_screen.h"
 #include "console/text_mode.h"
 #include "console/video_pages.h"
 
@@ -71,6 +72,7 @@ Machine::Machine(std::unique_ptr<Host> host)
         set_text_mode(*this, mode);
         text_.reset();
     }
+    screen_chosen_ = false;
     // A DOS-era program's output belongs on the screen from its first byte.
     take_program_output();
 }
@@ -87,6 +89,7 @@ void Machine::poll(Wait wait) {
     idle_.begin_query();
     take_program_output();
     video_.notice_direct_writes();
+    follow_display(*this);
     const ScreenStamp shown = presenter_.stamp();
     if (const std::optional<InputEvent> ready = held_.take_ready()) {
         idle_.note_held_event_applied();
@@ -105,6 +108,7 @@ void Machine::poll(Wait wait) {
     presenter_.present_if_changed(deadline.waits(), idle_.now());
     const auto event = host_->next_event(with_timer(deadline));
     idle_.end_query(deadline.waits() && !event);
+    follow_display(*this);
     if (!event) {
         idle_.note_empty_query(shown);
         return;
@@ -138,6 +142,7 @@ bool Machine::wait_for_input(std::optional<PcClock::time_point> until) {
     idle_.begin_query();
     take_program_output();
     video_.notice_direct_writes();
+    follow_display(*this);
     if (const std::optional<InputEvent> ready = held_.take_ready()) {
         idle_.note_held_event_applied();
         apply(*ready);
@@ -156,6 +161,7 @@ bool Machine::wait_for_input(std::optional<PcClock::time_point> until) {
     else
         event = clock_.wait_for_input(*host_, *until);
     idle_.end_query(waits && !event);
+    follow_display(*this);
     if (event) deliver(*event);
     return event.has_value();
 }

@@ -122,6 +122,16 @@ class Machine {
     void set_vector(int intno, interrupt_handler handler);
     void interrupt(int intno, const REGS& in, REGS& out, const SREGS& segs);
 
+    // Whether the screen is the terminal-sized one, which follows the host's display size,
+    // rather than a DOS mode.
+    bool terminal_screen() const { return terminal_screen_; }
+    void set_terminal_screen(bool on) {
+        terminal_screen_ = on;
+        screen_chosen_ = true;
+    }
+    // Whether the program has chosen its screen: a text mode, or the terminal-sized one.
+    bool screen_chosen() const { return screen_chosen_; }
+
   private:
     void apply(const InputEvent& event);
     // `deadline`, or sooner: the next tick while the timer's vector is hooked.
@@ -143,6 +153,8 @@ class Machine {
     InterruptVectors vectors_;
     KeyEvent latched_key_;
     bool polling_ = false;
+    bool terminal_screen_ = false;
+    bool screen_chosen_ = false;
     TimerInterrupt timer_;
 };
 

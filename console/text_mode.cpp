@@ -31,8 +31,9 @@ int default_points(int scan_lines) {
     return scan_lines / 25;
 }
 
-// Everything that follows the screen's size, which has changed (or may have).
-void take_size(Machine& machine, ScreenSize size, int points) {
+}  // namespace
+
+void take_screen_size(Machine& machine, ScreenSize size, int points) {
     constexpr int kPageRounding = 2048;
     LowMemory& low = machine.low_memory();
     low.set_word(bda::kColumns, static_cast<std::uint16_t>(size.cols));
@@ -45,16 +46,15 @@ void take_size(Machine& machine, ScreenSize size, int points) {
     machine.mouse_driver().set_screen(size);
 }
 
-}  // namespace
-
 bool set_video_mode(Machine& machine, std::uint8_t mode) {
     const std::uint8_t number = mode & 0x7F;
     if (number > 3) return false;
     const ScreenSize size{number < 2 ? 40 : 80, 25};
     VideoMemory& video = machine.video();
+    machine.set_terminal_screen(false);
     machine.low_memory().set_byte(bda::kVideoMode, number);
     if ((mode & 0x80) == 0) video.fill_all(Cell{' ', kNormalAttribute});
-    take_size(machine, size, default_points(selected_scan_lines(machine)));
+    take_screen_size(machine, size, default_points(selected_scan_lines(machine)));
     video.set_cursor(0, 0);
     video.set_cursor_shape(kNormalCursor);
     return true;
@@ -63,8 +63,8 @@ bool set_video_mode(Machine& machine, std::uint8_t mode) {
 bool load_rom_font(Machine& machine, int points) {
     const int lines = selected_scan_lines(machine);
     const ScreenSize size{machine.video().width(), lines / points};
-    if (!supported(size)) return false;
-    take_size(machine, size, points);
+    if (!supported(size) || machine.terminal_screen()) return false;
+    take_screen_size(machine, size, points);
     // The BIOS gives the new font its normal cursor (the shapes here count eight lines a cell).
     machine.video().set_cursor_shape(kNormalCursor);
     return true;

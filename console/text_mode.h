@@ -30,4 +30,8 @@ bool set_text_mode(Machine& machine, int mode);
 // mode.
 int text_mode_of(Machine& machine);
 
+// Sets everything that follows the screen's size (video memory, the BIOS data area, the
+// console's window, the mouse driver's screen) to `size` with a font of `points` lines.
+void take_screen_size(Machine& machine, ScreenSize size, int points);
+
 }  // namespace pickwell::console

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace pickwell::console {
 
@@ -39,24 +40,137 @@ void VideoMemory::set_size(ScreenSize size) {
     ++generation_;
 }
 
+void VideoMemory::reshape(ScreenSize size) {
+    if (size == size_) return;
+    const ScreenSize old = size_;
+    const auto keep = [&](auto* table, auto blank) {
+        if (table == nullptr) return;
+        auto before = std::vector(table, table + old.cols * old.rows);
+        std::fill(table, table + size.cols * size.rows, blank);
+        for (int row = 0; row < std::min(old.rows, size.rows); ++row)
+            std::copy_n(before.begin() + row * old.cols, std::min(old.cols, size.cols),
+                        table + row * size.cols);
+    };
+    // The rows whose last cell will be a wide character cut in half.
+    std::vector<int> cut;
+    for (int row = 0;
+         !glyphs_.empty() && size.cols < old.cols && row < std::min(old.rows, size.rows); ++row)
+        if (glyphs_[static_cast<std::size_t>(row * old.cols + size.cols)] == kWideTail)
+            cut.push_back(row);
+    keep(cells_, Cell{});
+    keep(glyphs_.empty() ? nullptr : glyphs_.data(), kNoGlyph);
+    keep(covered_.empty() ? nullptr : covered_.data(), Covered{});
+    set_size(size);
+    for (const int row : cut) {
+        glyphs_[index(size.cols - 1, row)] = kNoGlyph;
+        cells_[index(size.cols - 1, row)].ch = ' ';
+    }
+}
+
 void VideoMemory::fill_all(Cell cell) {
     std::fill_n(cells_, kCells, cell);
+    std::fill(glyphs_.begin(), glyphs_.end(), kNoGlyph);
+    std::fill(covered_.begin(), covered_.end(), Covered{});
     if (exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
     ++generation_;
 }
 
 void VideoMemory::set(int col, int row, Cell cell) {
-    Cell& target = cells_[index(col, row)];
+    const std::size_t i = index(col, row);
+    Cell& target = cells_[i];
     if (target == cell) return;
+    // A new attribute alone (a shadow, a highlight) keeps the character the cell shows.
+    if (target.ch == cell.ch && glyph_at(col, row) != kNoGlyph) {
+        Covered& was = covered_[i];
+        if (was.glyph != glyphs_[i] || was.cell.ch != target.ch)
+            was = Covered{target, target.attr, glyphs_[i]};
+        target.attr = cell.attr;
+        written_here(i);
+        ++generation_;
+        return;
+    }
+    clear_glyphs(row, col, col);
     target = cell;
+    const Covered& was = glyphs_.empty() ? Covered{} : covered_[i];
+    if (was.glyph != kNoGlyph && was.cell.ch == cell.ch &&
+        (was.cell.attr == cell.attr || was.first_attr == cell.attr)) {
+        glyphs_[i] = covered_[i].glyph;
+        covered_[i].glyph = kNoGlyph;
+        written_here(i);
+    }
     ++generation_;
+}
+
+void VideoMemory::written_here(std::size_t i) {
+    if (exposed_ && i < seen_.size()) seen_[i] = cells_[i];
+}
+
+void VideoMemory::set_glyph(int col, int row, Cell cell, Glyph glyph, bool wide) {
+    if (glyphs_.empty()) {
+        glyphs_.assign(kCells, kNoGlyph);
+        covered_.assign(kCells, Covered{});
+    }
+    const int last = wide && col + 1 < size_.cols ? col + 1 : col;
+    clear_glyphs(row, col, last);
+    cells_[index(col, row)] = cell;
+    glyphs_[index(col, row)] = glyph;
+    if (last != col) {
+        cells_[index(last, row)] = cell;
+        glyphs_[index(last, row)] = kWideTail;
+    }
+    for (int c = col; c <= last; ++c)
+        written_here(index(c, row));
+    ++generation_;
+}
+
+Glyph VideoMemory::glyph_for(std::u32string_view cluster) {
+    if (cluster.size() == 1) return cluster.front();
+    const auto known = std::find(clusters_.begin(), clusters_.end(), cluster);
+    if (known != clusters_.end())
+        return kClusterBase + static_cast<Glyph>(known - clusters_.begin());
+    clusters_.emplace_back(cluster);
+    return kClusterBase + static_cast<Glyph>(clusters_.size() - 1);
+}
+
+std::u32string VideoMemory::cluster(Glyph glyph) const {
+    if (glyph == kNoGlyph || glyph == kWideTail) return {};
+    if (glyph < kClusterBase) return std::u32string(1, glyph);
+    const std::size_t n = glyph - kClusterBase;
+    return n < clusters_.size() ? clusters_[n] : std::u32string();
+}
+
+void VideoMemory::clear_glyphs(int row, int from_col, int to_col) {
+    if (glyphs_.empty()) return;
+    const auto uncover = [&](int col) {
+        const std::size_t i = index(col, row);
+        if (glyphs_[i] == kNoGlyph) return;
+        Covered& was = covered_[i];
+        // The same glyph's earlier attribute stays known.
+        const bool same = was.glyph == glyphs_[i] && was.cell.ch == cells_[i].ch;
+        was = Covered{cells_[i], same ? was.first_attr : cells_[i].attr, glyphs_[i]};
+        glyphs_[i] = kNoGlyph;
+    };
+    const auto blank_out = [&](int col) {
+        uncover(col);
+        cells_[index(col, row)].ch = ' ';
+    };
+    // A wide character cut at either end loses its other half.
+    if (glyphs_[index(from_col, row)] == kWideTail && from_col > 0) blank_out(from_col - 1);
+    if (to_col + 1 < size_.cols && glyphs_[index(to_col + 1, row)] == kWideTail)
+        blank_out(to_col + 1);
+    for (int col = from_col; col <= to_col; ++col)
+        uncover(col);
 }
 
 void VideoMemory::fill_row(int row, int from_col, int to_col, Cell cell) {
     if (from_col > to_col) return;
     const auto first = cells_ + static_cast<std::ptrdiff_t>(index(from_col, row));
     const auto last = cells_ + static_cast<std::ptrdiff_t>(index(to_col, row)) + 1;
-    if (std::all_of(first, last, [&](const Cell& c) { return c == cell; })) return;
+    const bool plain = glyphs_.empty() || std::all_of(glyphs_.begin() + (first - cells_),
+                                                      glyphs_.begin() + (last - cells_),
+                                                      [](Glyph g) { return g == kNoGlyph; });
+    if (plain && std::all_of(first, last, [&](const Cell& c) { return c == cell; })) return;
+    clear_glyphs(row, from_col, to_col);
     std::fill(first, last, cell);
     ++generation_;
 }
@@ -66,12 +180,22 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
     const auto first = cells_ + static_cast<std::ptrdiff_t>(index(from_col, src_row));
     const auto last = cells_ + static_cast<std::ptrdiff_t>(index(to_col, src_row)) + 1;
     const auto dest = cells_ + static_cast<std::ptrdiff_t>(index(dst_col, dst_row));
-    if (std::equal(first, last, dest)) return;
-    // Rows of one rectangle may overlap a copy of itself on the same row: copy in the safe order.
-    if (dest < first)
-        std::copy(first, last, dest);
-    else
-        std::copy_backward(first, last, dest + (last - first));
+    if (glyphs_.empty() && std::equal(first, last, dest)) return;
+    const auto copy = [&](auto from, auto to, auto into) {
+        // Rows of one rectangle may overlap a copy of itself on the same row: copy in the safe
+        // order.
+        if (into < from)
+            std::copy(from, to, into);
+        else
+            std::copy_backward(from, to, into + (to - from));
+    };
+    copy(first, last, dest);
+    if (!glyphs_.empty()) {
+        const auto g = [&](auto it) { return glyphs_.begin() + (it - cells_); };
+        copy(g(first), g(last), g(dest));
+        for (auto i = dest - cells_; i < dest - cells_ + (last - first); ++i)
+            written_here(static_cast<std::size_t>(i));
+    }
     ++generation_;
 }
 
@@ -84,6 +208,10 @@ std::uint8_t* VideoMemory::bytes() {
 void VideoMemory::notice_direct_writes() {
     const auto shown = static_cast<std::ptrdiff_t>(shown_cells());
     if (!exposed_ || std::equal(cells_, cells_ + shown, seen_.begin())) return;
+    // A cell written so shows its byte again.
+    for (std::ptrdiff_t i = 0; !glyphs_.empty() && i < shown; ++i)
+        if (cells_[static_cast<std::size_t>(i)] != seen_[static_cast<std::size_t>(i)])
+            glyphs_[static_cast<std::size_t>(i)] = kNoGlyph;
     std::copy_n(cells_, shown, seen_.begin());
     ++generation_;
 }

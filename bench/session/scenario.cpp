@@ -99,6 +99,17 @@ Scenario quicktour_80x50(const std::string& path, milliseconds idle_time) {
     return s;
 }
 
+// The tutorial's world_board on a 200x60 terminal, which its screen takes: its pull-down opened
+// from the bar, the highlight moved in it.
+Scenario board_200x60(const std::string& path, milliseconds idle_time) {
+    Scenario s = list_session("board-200x60", {path}, Scenario::Role::ours, "Screen 200x60",
+                              {key("activate bar", kF10), key("open File", kDown, "About")}, "q",
+                              idle_time);
+    s.cols = 200;
+    s.rows = 60;
+    return s;
+}
+
 Scenario fulltour(const std::string& bin_dir, milliseconds idle_time,
                   Scenario::Role role = Scenario::Role::ours) {
     constexpr std::string_view kCaption = "This menu is a sample.";
@@ -175,6 +186,8 @@ std::vector<Scenario> all_scenarios(const std::string& bin_dir, milliseconds idl
         scenarios.push_back(quicktour(earlier_dir, idle_time, Scenario::Role::earlier));
         scenarios.push_back(fulltour(earlier_dir, idle_time, Scenario::Role::earlier));
     }
+    if (const std::string board = bin_dir + "/world_board"; access(board.c_str(), X_OK) == 0)
+        scenarios.push_back(board_200x60(board, idle_time));
     for (const char* name : {"dialog", "whiptail"}) {
         const auto path = find_in_path(name);
         if (path) scenarios.push_back(peer(name, *path, idle_time));

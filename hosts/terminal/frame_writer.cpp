@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "hosts/terminal/cell_glyphs.h"
 #include "hosts/terminal/pen.h"
 
 namespace pickwell::console::terminal {
@@ -27,13 +28,13 @@ constexpr std::size_t kReservedBytes = 8192;
 static_assert(std::has_unique_object_representations_v<Cell>);
 
 constexpr auto kEveryRow = [] {
-    std::array<bool, kMaxScreenHeight> rows{};
+    std::array<bool, kMaxTerminalSide> rows{};
     rows.fill(true);
     return rows;
 }();
 
 std::size_t digits(int n) {
-    return n >= 10 ? 2 : 1;
+    return n >= 100 ? 3 : n >= 10 ? 2 : 1;
 }
 
 // ECH: erases `count` cells from the cursor on, leaving the cursor where it is.
@@ -155,12 +156,14 @@ void FrameWriter::clear(const ScreenImage& next, std::optional<ClearingPen> pen)
         out_ += kEraseDisplay;
         shown_->pen = pen->attr;
         std::fill(shown_->cells.begin(), shown_->cells.end(), Cell{' ', pen->attr});
+        shown_->glyphs.clear();
         update_rows(next, rows_to_update(next), false);
         return;
     }
     out_ += kDefaultPen;
     out_ += kEraseDisplay;
     shown_->pen.reset();
+    shown_->glyphs.clear();
     update_rows(next, kEveryRow, true);
 }
 
@@ -172,6 +175,12 @@ FrameWriter::Rows FrameWriter::rows_to_update(const ScreenImage& next) const {
         const std::size_t first = static_cast<std::size_t>(row * width());
         rows[static_cast<std::size_t>(row)] =
             std::memcmp(&next.cells[first], &shown_->cells[first], row_bytes) != 0;
+    }
+    if (next.glyphs.empty() && shown_->glyphs.empty()) return rows;
+    for (int row = 0; row < height(); ++row) {
+        const auto first = static_cast<std::size_t>(row * width());
+        for (std::size_t i = first; i < first + static_cast<std::size_t>(width()); ++i)
+            rows[static_cast<std::size_t>(row)] |= glyph_changed(next, i);
     }
     return rows;
 }
@@ -188,7 +197,7 @@ void FrameWriter::update_row(const ScreenImage& next, int row) {
         const Cell& cell = next.at(col, row);
         Cell& shown = shown_cell(col, row);
         if (!changed(next, col, row)) {
-            shown = cell;
+            settle(next, col, row);
             continue;
         }
         if (glyphs_.blank(cell.ch) && options_.background_colour_erase) {
@@ -201,6 +210,25 @@ void FrameWriter::update_row(const ScreenImage& next, int row) {
         write_cell(next, col, row);
         shown = cell;
     }
+}
+
+void FrameWriter::settle(const ScreenImage& next, int col, int row) {
+    const auto i = static_cast<std::size_t>(row * width() + col);
+    shown_->cells[i] = next.cells[i];
+    if (!next.glyphs.empty() || !shown_->glyphs.empty()) {
+        shown_->glyphs.resize(shown_->cells.size(), kNoGlyph);
+        shown_->glyphs[i] = next.glyph_at(i);
+    }
+}
+
+bool FrameWriter::glyph_changed(const ScreenImage& next, std::size_t index) const {
+    const auto shown_at = [&](std::size_t i) {
+        return shown_->glyphs.empty() ? kNoGlyph : shown_->glyphs[i];
+    };
+    if (next.glyph_at(index) != shown_at(index)) return true;
+    const std::size_t after = index + 1;
+    return after < next.cells.size() && next.glyph_at(after) == kWideTail &&
+           (next.glyph_at(after) != shown_at(after) || next.cells[after] != shown_->cells[after]);
 }
 
 // (`col`, `row`) holds a blank, and the terminal erases in colour. The run is the blanks from
@@ -249,7 +277,7 @@ int FrameWriter::erase_run(const ScreenImage& next, int col, int row) {
         append_erase_characters(out_, count);
     const int settled = to_row_end ? width() - col : count;
     for (int c = col; c < col + settled; ++c)
-        shown_cell(c, row) = next.at(c, row);
+        settle(next, c, row);
     return settled;
 }
 
@@ -262,8 +290,18 @@ void FrameWriter::write_cell(const ScreenImage& next, int col, int row) {
         append_pen_change(out_, pen, cell.attr);
         pen = cell.attr;
     }
-    out_ += glyphs_[cell.ch];
-    shown_->at = {col + 1 < width() ? std::optional<int>(col + 1) : std::nullopt, row};
+    const auto i = static_cast<std::size_t>(row * width() + col);
+    settle(next, col, row);
+    if (next.glyph_at(i) == kNoGlyph) {
+        out_ += glyphs_[cell.ch];
+        shown_->at = {col + 1 < width() ? std::optional<int>(col + 1) : std::nullopt, row};
+        return;
+    }
+    // A terminal may give the character another width than the screen does: the next cell is
+    // reached by an absolute move, so the rest of the row cannot shift.
+    append_glyph(out_, next, i, options_.utf8);
+    shown_->at = {std::nullopt, row};
+    if (col + 1 < width() && next.glyph_at(i + 1) == kWideTail) settle(next, col + 1, row);
 }
 
 // A blank needs only its background and blink: it takes its own attributes, or those in force
@@ -313,6 +351,8 @@ std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, in
     std::size_t size = 0;
     for (int c = *at.col; c < col; ++c) {
         const Cell& cell = next.at(c, row);
+        if (next.glyph_at(static_cast<std::size_t>(row * width() + c)) != kNoGlyph)
+            return std::nullopt;
         const std::string_view glyph = glyphs_[cell.ch];
         const bool fits =
             cell.attr == *pen || (glyphs_.blank(cell.ch) && writes_blank_as(*pen, cell.attr));
@@ -324,8 +364,11 @@ std::optional<std::string_view> FrameWriter::rewrite(const ScreenImage& next, in
 }
 
 bool FrameWriter::changed(const ScreenImage& next, int col, int row) const {
-    return every_cell_ || !looks_same(shown_->cells[static_cast<std::size_t>(row * width() + col)],
-                                      next.at(col, row));
+    const auto i = static_cast<std::size_t>(row * width() + col);
+    if (every_cell_) return next.glyph_at(i) != kWideTail;
+    if ((!next.glyphs.empty() || !shown_->glyphs.empty()) && glyph_changed(next, i))
+        return next.glyph_at(i) != kWideTail;
+    return !looks_same(shown_->cells[i], next.at(col, row));
 }
 
 bool FrameWriter::looks_same(const Cell& shown, const Cell& next) const {

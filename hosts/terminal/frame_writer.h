@@ -63,6 +63,7 @@ class FrameWriter {
     struct Shown {
         ScreenSize size;
         std::vector<Cell> cells;
+        std::vector<Glyph> glyphs;  // as many as the cells while the screen has glyphs
         std::optional<std::uint8_t> pen;
         TerminalCursor at;
     };
@@ -81,7 +82,7 @@ class FrameWriter {
     // Clears the terminal in `pen`, or without one in the default colours, after which every
     // cell must be written; then writes the screen.
     void clear(const ScreenImage& next, std::optional<ClearingPen> pen);
-    using Rows = std::array<bool, kMaxScreenHeight>;
+    using Rows = std::array<bool, kMaxTerminalSide>;
     Rows rows_to_update(const ScreenImage& next) const;
     // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
     void update_rows(const ScreenImage& next, const Rows& rows, bool every_cell);
@@ -99,6 +100,11 @@ class FrameWriter {
     bool changed(const ScreenImage& next, int col, int row) const;
     bool looks_same(const Cell& shown, const Cell& next) const;
     Cell& shown_cell(int col, int row);
+    // Notes that (`col`, `row`) shows as `next` has it, glyph and all.
+    void settle(const ScreenImage& next, int col, int row);
+    // Whether the glyph of the cell at `index`, or of the cell after it, differs from what is
+    // shown (a wide character is written whole).
+    bool glyph_changed(const ScreenImage& next, std::size_t index) const;
     int width() const { return shown_->size.cols; }
     int height() const { return shown_->size.rows; }
 

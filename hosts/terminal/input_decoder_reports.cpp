@@ -210,8 +210,8 @@ void InputDecoder::decode_win32_key(std::string_view text, Out& out) {
 // motion after a click as motion with the left button held. The wheel turns up (64) or down
 // (65); sideways turns and extra buttons are dropped.
 void InputDecoder::decode_mouse(int button, int column, int row, bool release, Out& out) {
-    const int x = kMouseUnitsPerCell * (std::clamp(column, 1, kMaxScreenWidth) - 1);
-    const int y = kMouseUnitsPerCell * (std::clamp(row, 1, kMaxScreenHeight) - 1);
+    const int x = kMouseUnitsPerCell * (std::clamp(column, 1, kMaxTerminalSide) - 1);
+    const int y = kMouseUnitsPerCell * (std::clamp(row, 1, kMaxTerminalSide) - 1);
     if (button & 128) return;
     if (button & 64) {
         const int turn = button & 3;

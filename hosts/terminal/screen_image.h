@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <pickwell/host.h>
@@ -13,6 +14,10 @@ struct ScreenImage {
     ScreenSize size = kDefaultScreenSize;
     std::vector<Cell> cells = std::vector<Cell>(
         static_cast<std::size_t>(kDefaultScreenSize.cols * kDefaultScreenSize.rows));
+    // What each cell shows beyond its byte (VideoMemory::glyph_at); empty while no cell does.
+    std::vector<Glyph> glyphs;
+    // The code points of each glyph that is a cluster (from kClusterBase on), in order.
+    std::vector<std::u32string> clusters;
     CellPosition cursor{0, 0};
     CursorStyle cursor_style = CursorStyle::underline;
     // Where the pointer is drawn, if it is.
@@ -24,6 +29,9 @@ struct ScreenImage {
         return cells[static_cast<std::size_t>(row * size.cols + col)];
     }
     Cell& at(int col, int row) { return cells[static_cast<std::size_t>(row * size.cols + col)]; }
+    Glyph glyph_at(std::size_t index) const { return glyphs.empty() ? kNoGlyph : glyphs[index]; }
+    // The code points of `glyph`: itself, or its cluster's.
+    std::u32string cluster(Glyph glyph) const;
     // A size of its own, every cell blank.
     void resize(ScreenSize new_size);
     friend bool operator==(const ScreenImage&, const ScreenImage&) = default;

@@ -21,6 +21,32 @@ bool inside(CellPosition at, CellPosition origin, ScreenSize size) {
 
 }  // namespace
 
+// The glyphs of the cells in view; a wide character cut by an edge of the view is a blank there.
+void ScreenView::cut_glyphs(const ScreenImage& full, ScreenImage& shown) const {
+    shown.clusters = full.clusters;
+    if (full.glyphs.empty()) {
+        shown.glyphs.clear();
+        return;
+    }
+    shown.glyphs.resize(shown.cells.size());
+    for (int row = 0; row < size_.rows; ++row) {
+        const auto from =
+            static_cast<std::size_t>((origin_.row + row) * screen_.cols + origin_.col);
+        const auto to = static_cast<std::size_t>(row * size_.cols);
+        std::copy_n(full.glyphs.begin() + static_cast<std::ptrdiff_t>(from), size_.cols,
+                    shown.glyphs.begin() + static_cast<std::ptrdiff_t>(to));
+        const auto blank_out = [&](std::size_t at) {
+            shown.glyphs[at] = kNoGlyph;
+            shown.cells[at].ch = ' ';
+        };
+        if (shown.glyphs[to] == kWideTail) blank_out(to);
+        const std::size_t last = to + static_cast<std::size_t>(size_.cols) - 1;
+        const bool cut =
+            origin_.col + size_.cols < screen_.cols && full.glyphs[from + size_.cols] == kWideTail;
+        if (cut) blank_out(last);
+    }
+}
+
 void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImage& shown) {
     if (full.size != screen_) {
         screen_ = full.size;
@@ -51,6 +77,7 @@ void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImag
         const auto from = full.cells.begin() + (origin_.row + row) * screen_.cols + origin_.col;
         std::copy_n(from, size_.cols, shown.cells.begin() + row * size_.cols);
     }
+    cut_glyphs(full, shown);
     const CellPosition relative{full.cursor.col - origin_.col, full.cursor.row - origin_.row};
     const bool cursor_in_view = inside(full.cursor, origin_, size_);
     shown.cursor = cursor_in_view ? relative : CellPosition{0, 0};

@@ -28,6 +28,7 @@ class ScreenView {
 
   private:
     void bring_into_view(CellPosition at);
+    void cut_glyphs(const ScreenImage& full, ScreenImage& shown) const;
     void push_at_edge(CellPosition pointer);
 
     ScreenSize screen_ = kDefaultScreenSize;

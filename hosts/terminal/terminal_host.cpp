@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include <pickwell/ctrl_c.h>
 #include <pickwell/input_wake.h>
@@ -221,7 +222,8 @@ std::optional<InputEvent> TerminalHost::next_event(console::Deadline deadline) {
         if (passed && now - last_look_ < kLookInterval) return take_event();
         const bool woken = pump(passed ? 0 : wait_timeout_ms(deadline));
         note_due();
-        if (passed || woken) return take_event();
+        // The PC's screen may follow a new size at once.
+        if (passed || woken || std::exchange(resized_, false)) return take_event();
     }
 }
 
@@ -231,6 +233,15 @@ void TerminalHost::note_due() const {
     const int ms = wait_timeout_ms(console::Deadline::without_bound());
     set_host_due(ms < 0 ? std::nullopt
                         : std::optional(Clock::now() + std::chrono::milliseconds(ms)));
+}
+
+std::optional<ScreenSize> TerminalHost::display_size() const {
+    std::optional<TerminalSize> size = size_;
+    std::string why;
+    if (!session_)
+        if (const auto tty = ControllingTty::open(why)) size = tty->size();
+    if (!size) return std::nullopt;
+    return ScreenSize{size->cols, size->rows};
 }
 
 int TerminalHost::wait_timeout_ms(console::Deadline deadline) const {
@@ -316,6 +327,7 @@ void TerminalHost::handle_signals() {
     const SignalHandlers::Arrived arrived = session_->signals().take();
     if (arrived.continued && !session_->active()) set_up_again();
     if (arrived.continued || arrived.resized) {
+        if (size_ != session_->tty().size()) resized_ = true;
         size_ = session_->tty().size();
         session_->size_changed(size_);
         redraw();

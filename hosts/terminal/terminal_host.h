@@ -57,6 +57,8 @@ class TerminalHost : public Host {
     // and 2 to a pseudo-terminal of its own later).
     bool shares_terminal(int fd) const override;
     void line_input(bool reading) override { line_input_ = reading; }
+    // The terminal's size; before the host has started, as the controlling terminal has it.
+    std::optional<ScreenSize> display_size() const override;
 
     // What the exit sequence writes on the main screen once the alternate screen is left: byte
     // blocks written in order. Unless set, the last screen when the program ended normally.
@@ -113,6 +115,7 @@ class TerminalHost : public Host {
     static constexpr std::chrono::microseconds kLookInterval{1000};
     Clock::time_point last_look_{};
     bool overflowed_ = false;  // events were dropped since the last beep
+    bool resized_ = false;     // the terminal's size changed since next_event last returned
     std::vector<DecodedInput> decoded_;
     std::vector<std::string> main_screen_;
     bool utf8_ = false;

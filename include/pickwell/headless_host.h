@@ -74,6 +74,12 @@ class HeadlessHost : public Host {
 
     bool has_mouse() const override { return mouse_; }
     int start_mode() const override { return mode_; }
+    /// The size of the display, as a terminal's would be, for the terminal-sized screen: none
+    /// unless set, which keeps that screen 80x25.
+    std::optional<ScreenSize> display_size() const override { return display_; }
+    /// Gives the display a size, or a new one, as a terminal resized by its user (the PC takes it
+    /// at the program's next input query).
+    void set_display_size(ScreenSize size) { display_ = size; }
     void present(const Frame&) override { ++frames_; }
     /// Hands out the next event; a query that may wait runs the checkpoints before it, then the
     /// idle handler when the script is empty. When nothing is left, a bounded wait sleeps until
@@ -98,6 +104,7 @@ class HeadlessHost : public Host {
     bool shares_terminal_ = false;
     bool reading_line_ = false;
     int mode_;
+    std::optional<ScreenSize> display_;
     std::deque<std::variant<InputEvent, Checkpoint>> steps_;
     IdleHandler on_idle_;
     int frames_ = 0;

@@ -103,6 +103,11 @@ class Host {
     /// The text mode the PC starts in (C80, C40, C4350, ... of textmode): 80x25 unless a host
     /// says otherwise (HeadlessHost for tests of other modes).
     virtual int start_mode() const { return C80; }
+    /// The size in cells of what the host shows the screen on (a terminal's), if it has one:
+    /// the terminal-sized screen (pickwell::console::use_terminal_screen) takes it, up to
+    /// 255x255 within the 32 KB of video memory. A host whose size changes returns from next_event(), empty if need be, soon
+    /// after the change.
+    virtual std::optional<ScreenSize> display_size() const { return std::nullopt; }
 
     /// For hosts that take the program's standard output and standard error away from the
     /// terminal they draw on: starts doing so if not yet, and returns what the program wrote since

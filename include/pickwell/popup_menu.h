@@ -31,6 +31,11 @@ class PopupMenu : public Component {
     /// not show, two items with one hotkey, a light background colour, a corner that is no
     /// cell of the screen, or too close to the screen's edge.
     PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style = {});
+    /// A menu centred on the screen, placed afresh each time it opens so that it stays in the
+    /// middle of a screen that changed its size (the terminal-sized one); on a screen too small
+    /// for it, it keeps to the top left. Throws pickwell::MenuError as the other constructor
+    /// does, but for the corner.
+    explicit PopupMenu(std::vector<MenuItem> items, const MenuStyle& style = {});
     /// Closes the menu if open() left it open.
     ~PopupMenu() override;
     /// Takes over `other`'s menu; `other` may then only be destroyed or assigned to.

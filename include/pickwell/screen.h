@@ -26,6 +26,11 @@ int draw_text(Cell start, std::string_view text, Color foreground, Color backgro
 /// The UTF-8 text of `cells` cells from `start` on, as the screen shows them.
 std::string screen_text(Cell start, int cells);
 
+/// The screen's bottom right cell: its column is the number of columns, its row the number of
+/// rows. The modern layer's screen is as large as the terminal (see
+/// pickwell::console::use_terminal_screen), so this may change; pickwell::Resize says when.
+Cell last_cell();
+
 /// Shows the text cursor (the normal underline) or hides it.
 void show_cursor(bool visible);
 

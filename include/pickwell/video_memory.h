@@ -8,12 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #pragma GCC visibility push(default)
 
 namespace pickwell::console {
 
-/// Columns and rows of the text screen: 80x25 (the default), 40x25, 80x43 or 80x50.
+/// Columns and rows of the text screen: 80x25 (the default), 40x25, 80x43 or 80x50 in a DOS
+/// mode; on the terminal-sized screen (see pickwell::console::use_terminal_screen) up to 255
+/// columns and 255 rows, as many as the 32 KB hold.
 struct ScreenSize {
     int cols;  ///< columns
     int rows;  ///< rows
@@ -28,6 +33,8 @@ struct ScreenSize {
 inline constexpr ScreenSize kDefaultScreenSize{80, 25};  ///< the screen the PC starts with
 inline constexpr int kMaxScreenWidth = 80;               ///< the most columns of any text mode
 inline constexpr int kMaxScreenHeight = 50;              ///< the most rows of any text mode
+inline constexpr int kMaxTerminalSide =
+    255;  ///< the most columns or rows of the terminal-sized screen
 /// The colour adapter's text memory: eight screens of 80x25, four of 80x50.
 inline constexpr std::size_t kVideoMemoryBytes = 0x8000;
 
@@ -69,6 +76,15 @@ enum class CursorStyle {
 /// The style that shows `shape` best.
 CursorStyle style_of(CursorShape shape);
 
+/// What a cell of a screen that is not a DOS mode holds beyond its code page 437 byte (see
+/// VideoMemory::glyph_at): 0 for nothing (the byte is the character), a code point, kWideTail
+/// for the right half of a wide character, or kClusterBase + n for a character with combining
+/// marks (VideoMemory::cluster).
+using Glyph = char32_t;
+inline constexpr Glyph kNoGlyph = 0;               ///< the cell shows its byte
+inline constexpr Glyph kWideTail = 0xFFFFFFFF;     ///< the right half of a wide character
+inline constexpr Glyph kClusterBase = 0x80000000;  ///< the first cluster's glyph
+
 /// The cells of the screen, row by row: a view into video memory.
 class ScreenCells {
   public:
@@ -108,13 +124,19 @@ class VideoMemory {
     int height() const { return size_.rows; }  ///< the screen's rows
     /// A new text mode's size; the cursor is kept on the screen. The memory stays as it was.
     void set_size(ScreenSize size);
+    /// The terminal-sized screen's new size: each cell keeps its column and row, cells beyond
+    /// the old size are blank, the cursor is kept on the screen.
+    void reshape(ScreenSize size);
     /// Every cell of the 32 KB, shown or not, set to `cell`.
     void fill_all(Cell cell);
 
     /// The cell at 0-based (`col`, `row`). Columns and rows are 0-based here; callers have
     /// checked them against the screen.
     const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
-    /// Writes the cell at 0-based (`col`, `row`).
+    /// Writes the cell at 0-based (`col`, `row`). A cell given its own byte keeps its glyph
+    /// (a shadow or a highlight changes only the attribute); one given back the byte and attribute
+    /// it had when a write covered its glyph shows that glyph again, so that what a menu saves and
+    /// puts back keeps its characters.
     void set(int col, int row, Cell cell);
     /// Every cell of the screen, row by row from the top left.
     ScreenCells cells() const { return ScreenCells(cells_, shown_cells()); }
@@ -122,6 +144,24 @@ class VideoMemory {
     void fill_row(int row, int from_col, int to_col, Cell cell);
     /// Copies the row range [from_col, to_col] of `src_row` to `dst_row` starting at `dst_col`.
     void copy_row(int src_row, int from_col, int to_col, int dst_row, int dst_col);
+
+    /// Writes `cell` at (`col`, `row`) showing `glyph` (a code point, or a cluster's glyph from
+    /// glyph_for) instead of its byte, and a wide one's right half in the next cell (with the
+    /// same byte and attribute) when `wide`. Only for screens that are not a DOS mode.
+    void set_glyph(int col, int row, Cell cell, Glyph glyph, bool wide);
+    /// What the cell shows beyond its byte, kNoGlyph for nothing.
+    Glyph glyph_at(int col, int row) const {
+        return glyphs_.empty() ? kNoGlyph : glyphs_[index(col, row)];
+    }
+    /// The glyph of every cell of the screen, row by row; empty while no cell has one.
+    const Glyph* glyphs() const { return glyphs_.empty() ? nullptr : glyphs_.data(); }
+    /// The glyph for a character and its combining marks (a single code point is its own).
+    Glyph glyph_for(std::u32string_view cluster);
+    /// The code points that `glyph` stands for (none for kNoGlyph and kWideTail).
+    std::u32string cluster(Glyph glyph) const;
+    /// Every cluster's code points, in the order of their glyphs from kClusterBase on, into
+    /// `into` (which keeps its storage).
+    void copy_clusters(std::vector<std::u32string>& into) const { into = clusters_; }
 
     int cursor_col() const { return cursor_col_; }  ///< the cursor's column, 0-based
     int cursor_row() const { return cursor_row_; }  ///< the cursor's row, 0-based
@@ -148,16 +188,33 @@ class VideoMemory {
     }
     std::size_t shown_cells() const { return static_cast<std::size_t>(size_.cols * size_.rows); }
 
+    // Cell `i` was written through this class, not by a program's direct write: video memory
+    // shared with the program is compared with what was last seen to tell the two apart.
+    void written_here(std::size_t i);
+    // Clears the glyphs of columns [from_col, to_col] of `row`, and the other half of a wide
+    // character cut there, which becomes a blank.
+    void clear_glyphs(int row, int from_col, int to_col);
+
     ScreenSize size_ = kDefaultScreenSize;
     std::unique_ptr<Cell[]> own_;
     Cell* cells_;
+    std::vector<Glyph> glyphs_;  // one a cell once the first glyph is set
+    // A glyph that a write covered, and the cell it was on: writing that cell back (a menu
+    // putting back what it saved) shows the glyph again.
+    struct Covered {
+        Cell cell;                  // as it was when covered
+        std::uint8_t first_attr{};  // its attribute before a shadow or highlight changed it
+        Glyph glyph = kNoGlyph;
+    };
+    std::vector<Covered> covered_;
+    std::vector<std::u32string> clusters_;  // the clusters that glyphs from kClusterBase name
     int cursor_col_ = 0;
     int cursor_row_ = 0;
     CursorShape shape_ = kNormalCursor;
     std::uint64_t generation_ = 0;
     /// Once bytes() has been handed out: the cells as notice_direct_writes() last saw them.
     bool exposed_ = false;
-    std::array<Cell, kMaxScreenWidth * kMaxScreenHeight> seen_{};
+    std::array<Cell, kCells> seen_{};
 };
 
 static_assert(sizeof(Cell) == 2, "a cell is two bytes of video memory");

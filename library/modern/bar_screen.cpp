@@ -1,5 +1,7 @@
 #include "library/modern/bar_screen.h"
 
+#include <algorithm>
+
 #include <pickwell/conio.h>
 
 #include "library/menu_geometry.h"
@@ -22,15 +24,46 @@ geometry::Rect covered(const txmenu& m) {
     return {m.left, m.top, m.right, m.bottom};
 }
 
+int screen_width() {
+    text_info screen{};
+    gettextinfo(&screen);
+    return screen.screenwidth;
+}
+
 }  // namespace
+
+geometry::Rect BarScreen::row() const {
+    geometry::Rect r = covered(bar_.engine());
+    r.right = std::max(r.right, screen_width());
+    return r;
+}
 
 void BarScreen::show() {
     if (bar_.is_open()) {
-        if (read(covered(bar_.engine())) == drawn_) return;
+        // A bar on a screen that has changed its width is drawn anew across it.
+        if (row().right == row_.right && read(row_) == drawn_) return;
         take_away();
     }
     bar_.open();
-    drawn_ = read(covered(bar_.engine()));
+    fill_rest();
+    row_ = row();
+    drawn_ = read(row_);
+}
+
+void BarScreen::fill_rest() {
+    const geometry::Rect titles = covered(bar_.engine());
+    const geometry::Rect rest{titles.right + 1, titles.top, screen_width(), titles.top};
+    beyond_.clear();
+    if (rest.left > rest.right) return;
+    beyond_ = read(rest);
+    // The bar's last cell is a blank in its colours.
+    const std::vector<char> last = read({titles.right, titles.top, titles.right, titles.top});
+    std::vector<char> blanks(beyond_.size());
+    for (std::size_t at = 0; at < blanks.size(); at += 2) {
+        blanks[at] = ' ';
+        blanks[at + 1] = last[1];
+    }
+    write(rest, blanks);
 }
 
 void BarScreen::hide() {
@@ -55,6 +88,16 @@ void BarScreen::take_away() {
         }
     }
     write(bar, under);
+    // What lies right of the titles, on as much of the row as the screen still has.
+    const int right = std::min(row_.right, screen_width());
+    for (int col = bar.right + 1; col <= right; ++col) {
+        const auto at = static_cast<std::size_t>(2 * (col - row_.left));
+        const auto was = static_cast<std::size_t>(2 * (col - bar.right - 1));
+        const std::vector<char> now = read({col, bar.top, col, bar.top});
+        if (now[0] != drawn_[at] || now[1] != drawn_[at + 1]) continue;
+        if (was + 1 < beyond_.size())
+            write({col, bar.top, col, bar.top}, {beyond_[was], beyond_[was + 1]});
+    }
 }
 
 }  // namespace pickwell::modern

@@ -1,11 +1,13 @@
-// The menu bar's cells on the screen. The bar casts no shadow, so only the cells it covers are
-// saved and put back; and since a program may draw over a shown bar (an action that redraws the
-// whole screen), what it drew there is the text under the bar from then on. Internal to the
-// library.
+// The menu bar's cells on the screen: its titles, and the rest of the top row in the bar's
+// colours, up to the screen's right edge as it is when the bar is drawn. The bar casts no
+// shadow, so only the cells it covers are saved and put back; and since a program may draw over a
+// shown bar (an action that redraws the whole screen), what it drew there is the text under the bar
+// from then on. Internal to the library.
 #pragma once
 
 #include <vector>
 
+#include "library/menu_geometry.h"
 #include "library/modern/menu_panel.h"
 
 namespace pickwell::modern {
@@ -27,9 +29,15 @@ class BarScreen {
   private:
     // Closes the bar's menu as hide() describes.
     void take_away();
+    // The top row from the bar's titles on to the screen's right edge.
+    geometry::Rect row() const;
+    // Colours the top row right of the titles in the bar's colours, saving what was there.
+    void fill_rest();
 
     Panel& bar_;
-    std::vector<char> drawn_;  // the bar's cells as it drew them, characters and attributes
+    geometry::Rect row_{};      // the cells the bar covers as it drew them
+    std::vector<char> drawn_;   // the bar's cells as it drew them, characters and attributes
+    std::vector<char> beyond_;  // what lay right of the titles before the bar was drawn
 };
 
 }  // namespace pickwell::modern

@@ -142,6 +142,7 @@ Panel::Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orient
       placement_(placement),
       name_(name),
       items_(items) {
+    take_screen();
     check_corner(corner, name);
     check_items_and_style(items_, style, name);
     build();
@@ -155,7 +156,7 @@ void Panel::build() {
                                  table_.data(), orientation_, nullptr);
     menu_ = std::move(menu);
     lay_out(style_);
-    if (placement_ == Placement::keep_on_screen) move_onto_screen(*menu_);
+    place();
     check_fits(*menu_, name_);
     menu_->current_pos = menu_->startpos = highlighted;
     if (arrows_) menu_->setlr_arrows(ON);
@@ -213,6 +214,7 @@ void Panel::check(std::size_t k, bool checked) {
 
 void Panel::build_table(Orientation orientation, const std::string& name) {
     names_.clear();
+    cells_.clear();
     table_.clear();
     names_.reserve(items_.size());
     table_.reserve(items_.size());
@@ -222,10 +224,17 @@ void Panel::build_table(Orientation orientation, const std::string& name) {
         const MenuItem& it = items_[k];
         if (it.is_divider() && orientation == VERT) {
             names_.emplace_back("-");
+            cells_.emplace_back();
             table_.push_back(pickwell::item{nullptr, kDividerHotkey, TRUE});
             continue;
         }
-        const std::string cells = to_screen_text(it.text);
+        std::vector<TextCell> text = text_cells(it.text, unicode_screen());
+        std::string cells;
+        for (const TextCell& cell : text)
+            cells += static_cast<char>(cell.byte);
+        const bool glyphs = std::any_of(text.begin(), text.end(),
+                                        [](const TextCell& c) { return !c.text.empty(); });
+        cells_.push_back(glyphs ? std::move(text) : std::vector<TextCell>{});
         const unsigned char hotkey = hotkey_byte(it, cells, orientation, name);
         for (const pickwell::item& earlier : table_)
             if (folded(static_cast<unsigned char>(earlier.hotkey)) == folded(hotkey))
@@ -277,20 +286,73 @@ void Panel::report_arrows() {
         if (sub) sub->report_arrows();
 }
 
+void Panel::place() {
+    if (placement_ == Placement::exact) return;
+    Cell at = corner_;
+    if (placement_ == Placement::centred) {
+        text_info screen{};
+        gettextinfo(&screen);
+        // The menu and its shadow, two columns and a row more, in the middle.
+        const int width = menu_->right - menu_->left + 3;
+        const int height = menu_->bottom - menu_->top + 2;
+        at = Cell{std::max(1, (screen.screenwidth - width) / 2 + 1),
+                  std::max(1, (screen.screenheight - height) / 2 + 1)};
+    }
+    const int dx = at.column - menu_->left;
+    const int dy = at.row - menu_->top;
+    menu_->left += dx;
+    menu_->right += dx;
+    menu_->top += dy;
+    menu_->bottom += dy;
+    move_onto_screen(*menu_);
+    // Each submenu beside its item, where that is now.
+    for (std::size_t k = 0; k < submenus_.size(); ++k)
+        if (submenus_[k]) submenus_[k]->corner_ = Cell{menu_->right - 1, item_row(k)};
+}
+
 void Panel::open() {
+    place();
     menu_->open();
     if (!is_open())
         throw MenuError(MenuProblem::off_screen, "a menu did not fit on the screen as it is now");
+    show_glyphs();
 }
 
 void Panel::highlight(std::size_t k) {
     const char old = menu_->getcurrentpos();
     menu_->current_pos = static_cast<int>(k);
     menu_->refresh(old, menu_->getcurrentpos());
+    show_glyphs();
 }
 
 void Panel::unhighlight() {
     menu_->refresh(menu_->getcurrentpos(), 0);
+    show_glyphs();
+}
+
+// Each item's cells are found on its row as the engine drew them, from where the item begins.
+void Panel::show_glyphs() {
+    if (!is_open()) return;
+    const bool vertical = menu_->orientation == VERT;
+    for (std::size_t k = 0; k < cells_.size(); ++k) {
+        const std::vector<TextCell>& cells = cells_[k];
+        if (cells.empty()) continue;
+        const int row = vertical ? item_row(k) : geometry::item_area(*menu_).top;
+        const int from = vertical ? menu_->left : item_column(k);
+        const int width = menu_->right - from + 1;
+        std::vector<char> pairs(static_cast<std::size_t>(2 * width));
+        gettext(from, row, menu_->right, row, pairs.data());
+        std::string shown;
+        for (int c = 0; c < width; ++c)
+            shown += pairs[static_cast<std::size_t>(2 * c)];
+        std::string bytes;
+        for (const TextCell& cell : cells)
+            bytes += static_cast<char>(cell.byte);
+        const std::size_t at = shown.find(bytes);
+        if (at == std::string::npos) continue;
+        show_cell_text(Cell{from + static_cast<int>(at), row}, cells,
+                       static_cast<int>(cells.size()));
+    }
 }
 
 void Panel::enable(std::size_t k, bool enabled) {
@@ -299,6 +361,7 @@ void Panel::enable(std::size_t k, bool enabled) {
         menu_->makeactive(table_[k].hotkey);
     else
         menu_->makeinactive(table_[k].hotkey);
+    show_glyphs();
 }
 
 int Panel::item_column(std::size_t k) const {

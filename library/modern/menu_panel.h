@@ -12,13 +12,17 @@
 #include <pickwell/popup_menu.h>
 #include <pickwell/txmenu.h>
 
+#include "library/modern/text_cells.h"
+
 namespace pickwell::modern {
 
 class Panel {
   public:
     // How the corner is taken: as given, failing when the menu would leave the screen, or moved
     // left and up as far as it takes to fit.
-    enum class Placement { exact, keep_on_screen };
+    // keep_on_screen and centred place the menu afresh each time it opens, on the screen as it
+    // is then (the terminal-sized screen changes its size); a centred one ignores the corner.
+    enum class Placement { exact, keep_on_screen, centred };
 
     // Throws MenuError when the menu could never open; `name` says which menu in the message.
     Panel(Cell corner, const std::vector<MenuItem>& items, Orientation orientation,
@@ -78,6 +82,11 @@ class Panel {
     // Colours, frame, margin and shadow, the layout, the items that cannot be chosen.
     void lay_out(const MenuStyle& style);
     void build_submenus(const MenuStyle& style);
+    // Moves the menu to its place on the screen as it is now.
+    void place();
+    // Shows the characters beyond code page 437 of the items the engine drew as replacement
+    // cells.
+    void show_glyphs();
 
     Cell corner_;
     Orientation orientation_;
@@ -86,7 +95,8 @@ class Panel {
     std::string name_;
     bool arrows_ = false;
     std::vector<MenuItem> items_;
-    std::vector<std::string> names_;  // the screen text that the table points to
+    std::vector<std::string> names_;            // the screen text that the table points to
+    std::vector<std::vector<TextCell>> cells_;  // each item's cells, where some show glyphs
     std::vector<pickwell::item> table_;
     std::unique_ptr<txmenu> menu_;
     std::vector<std::unique_ptr<Panel>> submenus_;

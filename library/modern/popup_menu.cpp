@@ -15,8 +15,9 @@ struct PopupMenu::Impl {
     modern::Panel panel;
     std::vector<modern::Panel*> open;  // while open() holds it open: it, then its submenus
 
-    Impl(Cell corner, const std::vector<MenuItem>& items, const MenuStyle& style)
-        : panel(corner, items, VERT, style, modern::Panel::Placement::exact, "the pop-up menu") {}
+    Impl(Cell corner, const std::vector<MenuItem>& items, const MenuStyle& style,
+         modern::Panel::Placement placement = modern::Panel::Placement::exact)
+        : panel(corner, items, VERT, style, placement, "the pop-up menu") {}
 };
 
 namespace {
@@ -42,6 +43,9 @@ std::pair<modern::Panel*, std::size_t> choose_in(modern::Panel& panel) {
 
 PopupMenu::PopupMenu(Cell corner, std::vector<MenuItem> items, const MenuStyle& style)
     : impl_(std::make_unique<Impl>(corner, items, style)) {}
+
+PopupMenu::PopupMenu(std::vector<MenuItem> items, const MenuStyle& style)
+    : impl_(std::make_unique<Impl>(Cell{1, 1}, items, style, modern::Panel::Placement::centred)) {}
 
 PopupMenu::~PopupMenu() {
     if (impl_) close();

@@ -6,6 +6,10 @@
 #include <pickwell/conio.h>
 #include <pickwell/menu_error.h>
 #include <pickwell/text.h>
+#include <pickwell/video_memory.h>
+
+#include "library/modern/text_cells.h"
+#include "text/utf8.h"
 
 namespace pickwell {
 
@@ -49,6 +53,7 @@ void check_background(Color background, const char* where) {
 
 void fill_screen(Color background) {
     check_background(background, "fill_screen");
+    modern::take_screen();
     text_info screen{};
     gettextinfo(&screen);
     window(1, 1, screen.screenwidth, screen.screenheight);
@@ -58,16 +63,18 @@ void fill_screen(Color background) {
 
 int draw_text(Cell start, std::string_view text, Color foreground, Color background) {
     check_background(background, "draw_text");
-    const std::string cells = to_screen_text(text);
+    modern::take_screen();
+    const std::vector<modern::TextCell> cells = modern::text_cells(text, modern::unicode_screen());
     const int count = cells_on_row(start, static_cast<int>(cells.size()));
     if (count == 0) return 0;
     const auto attribute = static_cast<char>(number(background) << 4 | number(foreground));
     std::vector<char> pairs;
     for (int k = 0; k < count; ++k) {
-        pairs.push_back(cells[static_cast<std::size_t>(k)]);
+        pairs.push_back(static_cast<char>(cells[static_cast<std::size_t>(k)].byte));
         pairs.push_back(attribute);
     }
     puttext(start.column, start.row, start.column + count - 1, start.row, pairs.data());
+    modern::show_cell_text(start, cells, count);
     return count;
 }
 
@@ -76,10 +83,23 @@ std::string screen_text(Cell start, int cells) {
     if (count == 0) return {};
     std::vector<char> pairs(static_cast<std::size_t>(2 * count));
     gettext(start.column, start.row, start.column + count - 1, start.row, pairs.data());
-    std::string bytes;
-    for (int k = 0; k < count; ++k)
-        bytes += pairs[static_cast<std::size_t>(2 * k)];
-    return from_screen_text(bytes);
+    const console::VideoMemory& video = console::screen();
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        const console::Glyph glyph = video.glyph_at(start.column - 1 + k, start.row - 1);
+        if (glyph == console::kNoGlyph)
+            text += from_screen_text(std::string(1, pairs[static_cast<std::size_t>(2 * k)]));
+        for (const char32_t c : video.cluster(glyph))
+            text += pickwell::text::utf8_encode(c);
+    }
+    return text;
+}
+
+Cell last_cell() {
+    modern::take_screen();
+    text_info screen{};
+    gettextinfo(&screen);
+    return Cell{screen.screenwidth, screen.screenheight};
 }
 
 void show_cursor(bool visible) {

@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+#include <pickwell/terminal_screen.h>
+
+#include "console/machine.h"
+#include "library/modern/text_cells.h"
+#include "text/char_width.h"
 #include "text/cp437.h"
 #include "text/utf8.h"
 
@@ -9,32 +14,32 @@ namespace pickwell {
 
 namespace {
 
-// Combining marks, zero-width spaces and joiners, variation selectors and the byte order mark:
-// code points that take no cell of their own.
-bool takes_no_cell(char32_t c) {
-    struct Range {
-        char32_t first, last;
-    };
-    constexpr Range kZeroWidth[] = {
-        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A},   {0x064B, 0x065F},
-        {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x2060, 0x2064},   {0x20D0, 0x20FF},
-        {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0100, 0xE01EF},
-    };
-    for (const Range& r : kZeroWidth)
-        if (c >= r.first && c <= r.last) return true;
-    return false;
-}
-
 // Bytes that the console acts on instead of showing when a string is written: NUL ends it,
 // bell, backspace, line feed and carriage return move or sound.
 bool written_as_control(std::uint8_t b) {
     return b == 0 || b == '\a' || b == '\b' || b == '\n' || b == '\r';
 }
 
+bool control(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+constexpr auto kReplacement = static_cast<std::uint8_t>(kReplacementCell);
+
 }  // namespace
 
-std::string to_screen_text(std::string_view text) {
-    std::string cells;
+namespace modern {
+
+bool unicode_screen() {
+    return console::terminal_screen();
+}
+
+void take_screen() {
+    if (!console::screen_chosen()) console::use_terminal_screen();
+}
+
+std::vector<TextCell> text_cells(std::string_view text, bool unicode) {
+    std::vector<TextCell> cells;
     cells.reserve(text.size());
     while (!text.empty()) {
         const pickwell::text::Utf8Decoded decoded = pickwell::text::utf8_decode(text);
@@ -42,16 +47,55 @@ std::string to_screen_text(std::string_view text) {
             // A malformed sequence, or one cut short at the end, is one unknown character.
             const std::size_t bad =
                 decoded.length < 0 ? static_cast<std::size_t>(-decoded.length) : text.size();
-            cells += kReplacementCell;
+            cells.push_back({kReplacement, {}});
             text.remove_prefix(bad);
             continue;
         }
         text.remove_prefix(static_cast<std::size_t>(decoded.length));
-        if (takes_no_cell(decoded.value)) continue;
-        const auto byte = pickwell::text::unicode_to_cp437(decoded.value);
-        cells += byte && !written_as_control(*byte) ? static_cast<char>(*byte) : kReplacementCell;
+        const char32_t c = decoded.value;
+        const int width = pickwell::text::char_width(c);
+        if (width == 0) {
+            // A mark joins the character before it, where that can show it.
+            if (!unicode || cells.empty() || control(c)) continue;
+            TextCell& base = cells.back();
+            if (base.text.empty()) base.text = pickwell::text::cp437_to_unicode(base.byte);
+            base.text += c;
+            continue;
+        }
+        const auto byte = pickwell::text::unicode_to_cp437(c);
+        if (byte && !written_as_control(*byte)) {
+            cells.push_back({*byte, {}});
+        } else if (!unicode || control(c)) {
+            cells.push_back({kReplacement, {}});
+        } else {
+            cells.push_back({kReplacement, std::u32string(1, c), width == 2});
+            if (width == 2) cells.push_back({kReplacement, {}});
+        }
     }
     return cells;
+}
+
+void show_cell_text(Cell start, const std::vector<TextCell>& cells, int count) {
+    console::VideoMemory& video = console::machine().video();
+    for (int k = 0; k < count; ++k) {
+        const TextCell& cell = cells[static_cast<std::size_t>(k)];
+        if (cell.text.empty()) continue;
+        const int col = start.column - 1 + k;
+        const int row = start.row - 1;
+        // A wide character whose right half would be cut off stays its replacement cell.
+        if (cell.wide && k + 1 >= count) continue;
+        video.set_glyph(col, row, video.at(col, row), video.glyph_for(cell.text), cell.wide);
+        if (cell.wide) ++k;
+    }
+}
+
+}  // namespace modern
+
+std::string to_screen_text(std::string_view text) {
+    std::string bytes;
+    for (const modern::TextCell& cell : modern::text_cells(text, modern::unicode_screen()))
+        bytes += static_cast<char>(cell.byte);
+    return bytes;
 }
 
 std::size_t screen_width(std::string_view text) {
@@ -61,7 +105,8 @@ std::size_t screen_width(std::string_view text) {
 std::string from_screen_text(std::string_view cells) {
     std::string text;
     for (const char cell : cells)
-        text += pickwell::text::utf8_encode(pickwell::text::cp437_to_unicode(static_cast<std::uint8_t>(cell)));
+        text += pickwell::text::utf8_encode(
+            pickwell::text::cp437_to_unicode(static_cast<std::uint8_t>(cell)));
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include <pickwell/event_loop.h>
+#include <pickwell/terminal_screen.h>
 
 #include <pickwell/ctrl_c.h>
 #include <pickwell/headless_host.h>
@@ -164,6 +165,19 @@ TEST_F(LoopTest, ANewSizeOfTheScreenComesAsResize) {
     loop.step();
     loop.step();
     EXPECT_EQ(described(events), (Strings{"resize 80x50", "resize 80x25"}));
+}
+
+TEST_F(LoopTest, TheTerminalScreenFollowingTheDisplayComesAsResize) {
+    record_events();
+    host().set_display_size({80, 24});
+    pickwell::console::use_terminal_screen();
+    loop.step();
+    host().set_display_size({120, 40});
+    loop.step();
+    host().set_display_size({70, 20});
+    loop.step();
+    loop.step();
+    EXPECT_EQ(described(events), (Strings{"resize 80x24", "resize 120x40", "resize 70x20"}));
 }
 
 TEST_F(LoopTest, AnIdleLoopAsksTheHostToWaitWithoutBound) {

@@ -1,7 +1,11 @@
 #include <pickwell/text.h>
 
+#include <pickwell/headless_host.h>
+#include <pickwell/install_host.h>
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -12,7 +16,11 @@ struct TextCase {
     std::string cells;
 };
 
-class ScreenText : public testing::TestWithParam<TextCase> {};
+// On a DOS mode: a fresh PC, whose screen no program has chosen yet.
+class ScreenText : public testing::TestWithParam<TextCase> {
+  protected:
+    ScreenText() { pickwell::install_host(std::make_unique<pickwell::console::HeadlessHost>()); }
+};
 
 TEST_P(ScreenText, OneCellPerShownCharacter) {
     const TextCase& c = GetParam();

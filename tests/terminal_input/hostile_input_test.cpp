@@ -118,7 +118,7 @@ TEST(HostileInput, FloodIsDecodedCompletely) {
 bool valid(const DecodedInput& input) {
     if (const auto* key = std::get_if<KeyEvent>(&input)) return key->scan < 0x80;
     if (const auto* mouse = std::get_if<MouseEvent>(&input))
-        return mouse->x >= 0 && mouse->x <= 632 && mouse->y >= 0 && mouse->y <= 392 &&
+        return mouse->x >= 0 && mouse->x <= 2032 && mouse->y >= 0 && mouse->y <= 2032 &&
                mouse->x % 8 == 0 && mouse->y % 8 == 0 && mouse->buttons <= 7;
     return true;
 }

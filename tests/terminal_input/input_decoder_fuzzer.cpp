@@ -1,6 +1,6 @@
 // Any bytes at any times: the decoder gives only valid events (scan codes below 0x80, positions
-// on the 80x25 screen in driver units), never leaves a deadline in the past, and lets nothing
-// stay pending once time has run out.
+// on the largest screen, 255x255, in driver units), never leaves a deadline in the past, and lets
+// nothing stay pending once time has run out.
 //
 // Input: one byte of options, then chunks of [delay][length][length bytes]. The delay is in
 // units of 8 ms (so both timeouts are crossed); its top bit also asks for an expire() first.
@@ -26,8 +26,8 @@ void check_events(const std::vector<DecodedInput>& out) {
             check(key->scan < 0x80);
             check(!key->released || key->code == 0);
         } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
-            check(mouse->x >= 0 && mouse->x <= 632 && mouse->x % 8 == 0);
-            check(mouse->y >= 0 && mouse->y <= 392 && mouse->y % 8 == 0);
+            check(mouse->x >= 0 && mouse->x <= 2032 && mouse->x % 8 == 0);
+            check(mouse->y >= 0 && mouse->y <= 2032 && mouse->y % 8 == 0);
             check(mouse->buttons <= 7);
         }
     }

@@ -64,10 +64,12 @@ TEST(MouseReports, MotionCannotPutAButtonDown) {
 TEST(MouseReports, PositionsAreClampedToTheScreen) {
     const std::vector<Case> cases{
         {"zero", "\x1B[<0;0;0M", {MouseEvent{0, 0, 1}}},
-        // The largest screen, 80x50, bounds them; the host maps them onto the screen it shows.
-        {"one past the corner", "\x1B[<0;81;51M", {MouseEvent{632, 392, 1}}},
-        {"huge", "\x1B[<0;99999999999999999999;4294967297M", {MouseEvent{632, 392, 1}}},
-        {"X10 beyond column 80", "\x1B[M \xFF\xFF", {MouseEvent{632, 392, 1}}},
+        // The largest screen, the terminal-sized one of 255x255, bounds them; the host maps
+        // them onto the screen it shows.
+        {"within the largest", "\x1B[<0;200;60M", {MouseEvent{1592, 472, 1}}},
+        {"one past the corner", "\x1B[<0;256;256M", {MouseEvent{2032, 2032, 1}}},
+        {"huge", "\x1B[<0;99999999999999999999;4294967297M", {MouseEvent{2032, 2032, 1}}},
+        {"X10 at its limit", "\x1B[M \xFF\xFF", {MouseEvent{1776, 1776, 1}}},
         {"negative is malformed", "\x1B[<0;-5;3Ma", tap(0x1E, 0x1E61)},
         {"missing row", "\x1B[<0;5Ma", tap(0x1E, 0x1E61)},
     };
