@@ -13,7 +13,6 @@
 namespace pickwell::console {
 namespace {
 
-constexpr int kTabWidth = 8;
 constexpr std::uint16_t kCarryFlag = 0x0001;
 constexpr std::uint16_t kInvalidFunction = 1;
 // The version reported (AL major, AH minor): programs that refuse DOS before 3.0 or 5.0 run.
@@ -31,7 +30,7 @@ void output(Machine& machine, std::uint8_t c) {
     }
     do
         teletype(machine, ' ');
-    while (machine.video().cursor_col() % kTabWidth != 0);
+    while (machine.video().cursor_col() % kDosTabWidth != 0);
 }
 
 // AH 01h: a byte of input echoed; the scan code of a key without a character is not.

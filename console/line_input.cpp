@@ -15,7 +15,6 @@ constexpr std::uint8_t kEnter = 0x0D;
 constexpr std::uint8_t kCtrlD = 0x04;
 constexpr std::uint8_t kCtrlZ = 0x1A;
 constexpr std::uint8_t kEsc = 0x1B;
-constexpr int kTabWidth = 8;
 
 // Tells the host that a line is being read, for as long as it is.
 class LineInputScope {
@@ -42,7 +41,7 @@ class LineEditor {
         }
         int width = 1;
         if (c == kTab) {
-            width = kTabWidth - machine_.video().cursor_col() % kTabWidth;
+            width = kDosTabWidth - machine_.video().cursor_col() % kDosTabWidth;
             echo(std::string_view("\t"));
         } else if (c < 0x20) {
             width = 2;

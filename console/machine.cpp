@@ -82,22 +82,26 @@ Machine::~Machine() {
     release_standard_streams(*this);
 }
 
-void Machine::poll(Wait wait) {
-    if (polling_) return;
-    const ScopedFlag polling(polling_);
-    const TimerInterrupt::Call call;
+bool Machine::start_query() {
     idle_.begin_query();
     take_program_output();
     video_.notice_direct_writes();
     follow_display(*this);
+    const std::optional<InputEvent> ready = held_.take_ready();
+    if (!ready) return false;
+    idle_.note_held_event_applied();
+    apply(*ready);
+    presenter_.present_if_changed(false, idle_.now());
+    idle_.end_query(false);
+    return true;
+}
+
+void Machine::poll(Wait wait) {
+    if (polling_) return;
+    const ScopedFlag polling(polling_);
+    const TimerInterrupt::Call call;
+    if (start_query()) return;
     const ScreenStamp shown = presenter_.stamp();
-    if (const std::optional<InputEvent> ready = held_.take_ready()) {
-        idle_.note_held_event_applied();
-        apply(*ready);
-        presenter_.present_if_changed(false, idle_.now());
-        idle_.end_query(false);
-        return;
-    }
     // The host may wait only when nothing is pending: held events were applied above, and a key
     // in the buffer or pushed back is there to be read.
     const bool idle = idle_.idle_at(shown) && !key_waiting();
@@ -139,17 +143,7 @@ bool Machine::wait_for_input(std::optional<PcClock::time_point> until) {
     if (polling_) return false;
     const ScopedFlag polling(polling_);
     const TimerInterrupt::Call call;
-    idle_.begin_query();
-    take_program_output();
-    video_.notice_direct_writes();
-    follow_display(*this);
-    if (const std::optional<InputEvent> ready = held_.take_ready()) {
-        idle_.note_held_event_applied();
-        apply(*ready);
-        presenter_.present_if_changed(false, idle_.now());
-        idle_.end_query(false);
-        return true;
-    }
+    if (start_query()) return true;
     const bool waits = !key_waiting() && (!until || *until > clock_.now());
     // A frame held back is shown before the host waits, so the screen it shows is the last.
     presenter_.present_if_changed(waits, idle_.now());

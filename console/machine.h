@@ -134,6 +134,10 @@ class Machine {
 
   private:
     void apply(const InputEvent& event);
+    // What every input query does first: takes the program's output and direct writes to
+    // video memory, follows the display's size, and applies a held event that now has room,
+    // which answers the query (true).
+    bool start_query();
     // `deadline`, or sooner: the next tick while the timer's vector is hooked.
     Deadline with_timer(Deadline deadline) const;
     // Arms the timer while vector 08h or 1Ch holds a handler of the program's.

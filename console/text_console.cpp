@@ -114,7 +114,6 @@ void TextConsole::putch(std::uint8_t c, RightEdge edge) {
 }
 
 void TextConsole::put_dos_text(std::uint8_t c) {
-    constexpr int kTabWidth = 8;
     switch (c) {
         case '\n':
             putch('\r', RightEdge::wrap);
@@ -123,7 +122,7 @@ void TextConsole::put_dos_text(std::uint8_t c) {
         case '\t':
             do {
                 putch(' ', RightEdge::wrap);
-            } while ((wherex() - 1) % kTabWidth != 0);
+            } while ((wherex() - 1) % kDosTabWidth != 0);
             return;
         default:
             putch(c, RightEdge::wrap);

@@ -9,6 +9,9 @@
 
 namespace pickwell::console {
 
+// DOS's text output puts a tab's blanks up to the next multiple of this many columns.
+inline constexpr int kDosTabWidth = 8;
+
 class Host;
 
 // What writing past the window's right edge does: wrap to the next row (scrolling the window
