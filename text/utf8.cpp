@@ -25,6 +25,10 @@ std::string utf8_encode(char32_t c) {
     return out;
 }
 
+bool printable(char32_t c) {
+    return c >= 0x20 && !(c >= 0x7F && c < 0xA0) && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000);
+}
+
 Utf8Decoded utf8_decode(std::string_view s) {
     const auto byte_at = [s](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
     const std::uint8_t lead = byte_at(0);

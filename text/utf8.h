@@ -9,6 +9,10 @@ namespace pickwell::text {
 // The UTF-8 encoding of a Unicode scalar value.
 std::string utf8_encode(char32_t c);
 
+// Whether `c` is a Unicode scalar value that is not a C0 or C1 control: a character that a host
+// can show without it acting on the screen (moving the cursor, starting an escape sequence).
+bool printable(char32_t c);
+
 // The character that a byte string begins with: `length` bytes encoding `value`. A length of 0
 // means the character is incomplete; a negative length -n means its first n bytes are invalid
 // and must be dropped.

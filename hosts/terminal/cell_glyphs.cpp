@@ -3,13 +3,6 @@
 #include "text/utf8.h"
 
 namespace pickwell::console::terminal {
-namespace {
-
-bool control(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000);
-}
-
-}  // namespace
 
 void append_glyph(std::string& out, const ScreenImage& image, std::size_t index, bool utf8) {
     const Glyph glyph = image.glyphs[index];
@@ -20,9 +13,12 @@ void append_glyph(std::string& out, const ScreenImage& image, std::size_t index,
         out += wide ? "??" : "?";
         return;
     }
-    const std::u32string& cluster = image.cluster(glyph);
-    for (const char32_t c : cluster)
-        out += control(c) ? std::string("?") : text::utf8_encode(c);
+    append_glyph_text(out, image.cluster(glyph));
+}
+
+void append_glyph_text(std::string& out, std::u32string_view code_points) {
+    for (const char32_t c : code_points)
+        out += text::printable(c) ? text::utf8_encode(c) : std::string("?");
 }
 
 }  // namespace pickwell::console::terminal

@@ -5,23 +5,16 @@
 #include "text/utf8.h"
 
 namespace pickwell::console::terminal {
-namespace {
 
-bool is_control(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0);
-}
-
-}  // namespace
-
-GlyphTable::GlyphTable(bool utf8) {
+GlyphTable::GlyphTable(bool utf8) : utf8_(utf8) {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<std::uint8_t>(b);
         if (utf8) {
             const char32_t glyph = text::cp437_to_unicode(byte);
-            glyphs_[byte] = is_control(glyph) ? " " : text::utf8_encode(glyph);
+            glyphs_[byte] = text::printable(glyph) ? text::utf8_encode(glyph) : " ";
         } else {
             const char stand_in = ascii_stand_in(byte);
-            glyphs_[byte] = is_control(static_cast<unsigned char>(stand_in)) ? ' ' : stand_in;
+            glyphs_[byte] = text::printable(static_cast<unsigned char>(stand_in)) ? stand_in : ' ';
         }
         blank_[byte] = glyphs_[byte] == " ";
         sizes_[byte] = static_cast<std::uint8_t>(glyphs_[byte].size());

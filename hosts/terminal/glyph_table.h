@@ -17,8 +17,11 @@ class GlyphTable {
     // Whether the character shows as a blank, which an erase can give.
     bool blank(std::uint8_t b) const { return blank_[b]; }
     std::size_t size(std::uint8_t b) const { return sizes_[b]; }
+    // Whether the terminal is sent UTF-8.
+    bool utf8() const { return utf8_; }
 
   private:
+    bool utf8_;
     std::array<std::string, 256> glyphs_;
     std::array<bool, 256> blank_{};
     std::array<std::uint8_t, 256> sizes_{};

@@ -72,6 +72,35 @@ TEST(ProgramOutput, ACrashMessageIsSeenAndNoLastScreenAfterASignal) {
     EXPECT_EQ(program.on_main_screen(kProgramScreen), std::string::npos);
 }
 
+// Characters beyond code page 437 stay on the last screen as the program showed them: in UTF-8
+// (a wide one once, a letter and its mark together) where the locale is UTF-8, else as video
+// memory's bytes: a '?' for each cell of a character beyond code page 437, a letter without its
+// mark.
+TEST(ProgramOutput, TheLastScreenKeepsCharactersOfEveryScript) {
+    struct Case {
+        const char* locale;
+        std::string_view shown;
+    };
+    for (const Case& c :
+         {Case{"C.UTF-8", "\u4F60\u597D \U0001F44B e\u0301 done"}, Case{"C", "???? ?? e done"}}) {
+        PtyOptions options;
+        options.env = {{"LANG", c.locale}, {"LC_ALL", c.locale}};
+        RunProgram program("scripts", options);
+        ASSERT_TRUE(program.shows_on_its_screen("done")) << c.locale;
+        program.session().send("k");
+        ASSERT_EQ(program.ends(), 0) << c.locale;
+        // Written as one run of text, which the frame writer never sends for such cells (each is
+        // followed by a cursor move).
+        const std::string& output = program.session().output();
+        EXPECT_NE(output.find(std::string("  ").append(c.shown).append("\r\n")), std::string::npos)
+            << c.locale;
+        EXPECT_NE(program.on_main_screen(c.locale[1] == '.' ? "\u4F60" : "???? ??"),
+                  std::string::npos)
+            << c.locale << "\n"
+            << program.screen().text();
+    }
+}
+
 TEST(ProgramOutput, AFloodOfOutputNeverBlocksAndIsCutToItsEnd) {
     RunProgram program("flood");
     ASSERT_TRUE(program.shows_on_its_screen(kProgramScreen)) << "the program blocked writing";

@@ -12,6 +12,8 @@
 //   compute    works for a while, asking kbhit() between its steps, then shows that it is done
 //   wait       waits half a second of wall-clock time under the tick setting, asking kbhit()
 //   no_memory  opens a menu with no memory left for its screen save
+//   scripts    draws CJK, an emoji and a letter with a combining mark through the modern layer,
+//              waits for a key and leaves them on its last screen
 #include <time.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 
 #include <pickwell/classic.h>
 #include <pickwell/pc_settings.h>
+#include <pickwell/pickwell.h>
 
 #include "tests/library/malloc_seam.h"
 
@@ -143,6 +146,13 @@ int no_memory() {
     return 0;
 }
 
+int scripts() {
+    pickwell::draw_text({3, 2}, "\u4F60\u597D \U0001F44B e\u0301 done", pickwell::Color::white,
+                        pickwell::Color::blue);
+    getch();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,5 +166,6 @@ int main(int argc, char** argv) {
     if (what == "compute") return compute();
     if (what == "wait") return wait_for_time();
     if (what == "no_memory") return no_memory();
+    if (what == "scripts") return scripts();
     return 2;
 }
