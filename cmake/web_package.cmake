@@ -11,6 +11,7 @@ add_library(pickwell_static STATIC
   $<TARGET_OBJECTS:pickwell_text>
   $<TARGET_OBJECTS:pickwell_headless>
   $<TARGET_OBJECTS:pickwell_web_keyboard>
+  $<TARGET_OBJECTS:pickwell_page_glyphs>
   $<TARGET_OBJECTS:pickwell_web_host>
   $<TARGET_OBJECTS:pickwell_menu>
   $<TARGET_OBJECTS:pickwell_default_web_host>

@@ -11,8 +11,10 @@ namespace {
 
 using pickwell::Color;
 
-const std::vector<std::string> greetings{"Hello",      "Grüß Gott",  "Привет",   "你好，世界",
-                                         "こんにちは", "안녕하세요", "Γειά σου", "👋 🌍"};
+// "Xin chào" with its accent as a combining mark (U+0300), as decomposed text has it.
+const std::vector<std::string> greetings{"Hello",      "Grüß Gott",      "Привет",
+                                         "你好，世界", "こんにちは",     "안녕하세요",
+                                         "Γειά σου",   "Xin cha\u0300o", "👋 🌍"};
 
 // The screen of any size: blue, a line of dots under the bar, the greetings centred.
 void draw(int columns, int rows) {

@@ -26,6 +26,10 @@ function pickwellPage(document) {
     let sharpView = null;  // the screen at a fractional size, when whole pixels leave it tiny
     let cells = new Uint8Array(columns * screenRows * 2);
     let glyphs = [];
+    // The cells that show a character beyond code page 437, by index: its text, whether it is
+    // wide, and which half of it the cell shows (1 for a wide one's right half).
+    let cellText = new Map();
+    const characters = pickwellCharacters(document, cellWidth, cellHeight);
     let cursor = {col: 0, row: 0, start: 32, end: 0};
     let pointer = null;
     let mouseSeen = false;
@@ -59,11 +63,18 @@ function pickwellPage(document) {
             cursor.row === row;
         // The cursor's lines are set in 8-line units; each covers two lines of the 16 here.
         const cursorFrom = cursor.start * 2, cursorTo = Math.min(cursor.end * 2 + 1, 15);
+        // A character beyond code page 437 comes from the page's font instead of the PC's.
+        const text = cellText.size > 0 ? cellText.get(i >> 1) : undefined;
+        const drawn = text && !textHidden ? characters.drawn(text, foreground) : null;
         for (let y = 0; y < cellHeight; ++y) {
-            let bits = PICKWELL_FONT[ch * cellHeight + y];
-            if (textHidden) bits = 0;
-            if (cursorHere && y >= cursorFrom && y <= cursorTo) bits = 0xFF;
+            let bits = text || textHidden ? 0 : PICKWELL_FONT[ch * cellHeight + y];
+            const cursorLine = cursorHere && y >= cursorFrom && y <= cursorTo;
+            if (cursorLine) bits = 0xFF;
             let p = ((row * cellHeight + y) * width + col * cellWidth) * 4;
+            if (drawn && !cursorLine) {
+                characters.blend(drawn, text.half, y, background, image.data, p);
+                continue;
+            }
             for (let x = 0; x < cellWidth; ++x, p += 4) {
                 const c = (bits & (0x80 >> x)) ? foreground : background;
                 image.data[p] = c[0];
@@ -287,11 +298,13 @@ function pickwellPage(document) {
         start(codePoints) {
             glyphs = Array.from(codePoints, c => String.fromCodePoint(c));
         },
-        // The pointer comes with the attribute that its cell shows (the PC's pointer look).
+        // The pointer comes with the attribute that its cell shows (the PC's pointer look);
+        // `glyphWords` are the characters beyond code page 437 (see pickwellCellText), if any.
         present(view, screenColumns, rowCount, cursorCol, cursorRow, cursorStart, cursorEnd,
-                pointerCol, pointerRow, pointerAttr) {
+                pointerCol, pointerRow, pointerAttr, glyphWords) {
             resize(screenColumns, rowCount);
             cells.set(view);
+            cellText = pickwellCellText(glyphWords);
             cursor = {col: cursorCol, row: cursorRow, start: cursorStart, end: cursorEnd};
             pointer = pointerCol < 0 ? null : {col: pointerCol, row: pointerRow, attr: pointerAttr};
             scheduleBlink();
@@ -328,7 +341,8 @@ function pickwellPage(document) {
         tone: tone,
     };
 
-    // The test hook: the screen as video memory holds it, without the pointer.
+    // The test hook: the screen as video memory holds it, without the pointer; a character beyond
+    // code page 437 as itself, a wide one's right half as nothing.
     window.pickwell = {
         // The frequency the speaker sounds at, 0 when silent.
         tone() {
@@ -338,8 +352,10 @@ function pickwellPage(document) {
             const rows = [];
             for (let row = 0; row < screenRows; ++row) {
                 let text = '';
-                for (let col = 0; col < columns; ++col)
-                    text += glyphs[cells[(row * columns + col) * 2]];
+                for (let col = 0; col < columns; ++col) {
+                    const i = row * columns + col, shown = cellText.get(i);
+                    text += shown ? (shown.half === 0 ? shown.text : '') : glyphs[cells[i * 2]];
+                }
                 rows.push(text);
             }
             return rows;
@@ -416,6 +432,91 @@ function pickwellPage(document) {
                 });
             }
             instance(factory, compiled);
+        },
+    };
+}
+
+// The cells that show a character beyond code page 437, from the host's words for a frame (none
+// without them): for each such cell its index times two plus 1 if the character is wide, the
+// number of its code points, and those. A wide character's right half is the next cell.
+function pickwellCellText(words) {
+    const shown = new Map();
+    for (let k = 0; words && k + 1 < words.length;) {
+        const head = words[k], count = words[k + 1];
+        const text = String.fromCodePoint(...words.subarray(k + 2, k + 2 + count));
+        const wide = (head & 1) === 1, index = head >>> 1;
+        shown.set(index, {text: text, wide: wide, half: 0});
+        if (wide) shown.set(index + 1, {text: text, wide: wide, half: 1});
+        k += 2 + count;
+    }
+    return shown;
+}
+
+// Characters beyond code page 437 in the page's own monospace fonts (the browser takes any other
+// font that has a character these lack), each drawn once a colour into a cell, or two cells for a
+// wide one: at the size and on the baseline of the PC's letters (and in bold, as heavy as they,
+// where narrow), centred, narrowed where wider, and moved up or down (made smaller if need be)
+// where it would reach beyond the cell. A colour font (an emoji's) keeps its colours, as in a
+// terminal.
+function pickwellCharacters(document, cellWidth, cellHeight) {
+    const fonts = '"DejaVu Sans Mono", "Noto Sans Mono", Menlo, Consolas, "Liberation Mono", ' +
+        '"Noto Sans Mono CJK SC", "WenQuanYi Micro Hei Mono", "Noto Color Emoji", monospace';
+    // The PC's capitals stand on line 12 of 16 and are 10 lines high.
+    const baseline = cellHeight * 3 / 4, fontPixels = cellHeight * 7 / 8;
+    const pen = document.createElement('canvas');
+    pen.width = 2 * cellWidth;
+    pen.height = cellHeight;
+    const context = pen.getContext('2d', {willReadFrequently: true});
+    context.textBaseline = 'alphabetic';
+    const known = new Map();  // each character's pixels in each colour drawn so far
+    const kKept = 4096;
+
+    // The ink of `text` (a cell's entry of pickwellCellText) at `size` pixels, that font set.
+    function measured(text, size) {
+        context.font = (text.wide ? '' : 'bold ') + size + 'px ' + fonts;
+        return context.measureText(text.text);
+    }
+
+    function draw(text, colour) {
+        const across = text.wide ? 2 * cellWidth : cellWidth;
+        let size = fontPixels, ink = measured(text, size);
+        const inkHeight = ink.actualBoundingBoxAscent + ink.actualBoundingBoxDescent;
+        if (inkHeight > cellHeight) {
+            size = Math.floor(size * cellHeight / inkHeight);
+            ink = measured(text, size);
+        }
+        const top = baseline - ink.actualBoundingBoxAscent;
+        const bottom = baseline + ink.actualBoundingBoxDescent;
+        const shift = top < 0 ? -top : Math.min(cellHeight - bottom, 0);
+        context.clearRect(0, 0, pen.width, pen.height);
+        context.fillStyle = 'rgb(' + colour.join(',') + ')';
+        context.fillText(text.text, Math.max((across - ink.width) / 2, 0), baseline + shift, across);
+        return {across: across, pixels: context.getImageData(0, 0, across, cellHeight).data};
+    }
+
+    return {
+        // The pixels of `text` (a cell's entry of pickwellCellText) drawn in `colour`.
+        drawn(text, colour) {
+            const key = (text.wide ? 'w' : 'n') + colour.join(',') + ' ' + text.text;
+            let found = known.get(key);
+            if (!found) {
+                if (known.size >= kKept) known.clear();
+                found = draw(text, colour);
+                known.set(key, found);
+            }
+            return found;
+        },
+        // Line `y` of the cell's part (`half`) of `drawn` over `background`, into `into` from
+        // byte `p` on.
+        blend(drawn, half, y, background, into, p) {
+            let q = (y * drawn.across + half * cellWidth) * 4;
+            for (let x = 0; x < cellWidth; ++x, p += 4, q += 4) {
+                const a = drawn.pixels[q + 3] / 255;
+                into[p] = drawn.pixels[q] * a + background[0] * (1 - a);
+                into[p + 1] = drawn.pixels[q + 1] * a + background[1] * (1 - a);
+                into[p + 2] = drawn.pixels[q + 2] * a + background[2] * (1 - a);
+                into[p + 3] = 255;
+            }
         },
     };
 }

@@ -10,6 +10,7 @@
 #include <pickwell/host.h>
 #include <pickwell/speaker.h>
 
+#include "hosts/web/page_glyphs.h"
 #include "text/cp437.h"
 
 // The page's side (Module.pickwell, from hosts/web/pickwell-page.js).
@@ -17,14 +18,17 @@
 EM_JS(void, pickwell_page_start, (const std::uint32_t* glyphs),
       { Module.pickwell.start(HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256)); });
 
-// The pointer comes as its cell and the attribute it shows there (pointer_look).
+// The pointer comes as its cell and the attribute it shows there (pointer_look); the characters
+// beyond code page 437 as page_glyphs() gives them, none when `glyph_words` is 0.
 EM_JS(void, pickwell_page_present,
       (const std::uint8_t* cells, int cols, int rows, int cursor_col, int cursor_row,
-       int cursor_start, int cursor_end, int pointer_col, int pointer_row, int pointer_attr),
+       int cursor_start, int cursor_end, int pointer_col, int pointer_row, int pointer_attr,
+       const std::uint32_t* glyphs, int glyph_words),
       {
-          Module.pickwell.present(HEAPU8.subarray(cells, cells + cols * rows * 2), cols, rows,
-                                  cursor_col, cursor_row, cursor_start, cursor_end, pointer_col,
-                                  pointer_row, pointer_attr);
+          Module.pickwell.present(
+              HEAPU8.subarray(cells, cells + cols * rows * 2), cols, rows, cursor_col, cursor_row,
+              cursor_start, cursor_end, pointer_col, pointer_row, pointer_attr,
+              glyph_words > 0 ? HEAPU32.subarray(glyphs >> 2, (glyphs >> 2) + glyph_words) : null);
       });
 
 // Writes the page's oldest event, if any: a key (kind 1: down, code, key), a mouse event (kind
@@ -91,16 +95,19 @@ WebHost::WebHost(WebHostOptions options) : keyboard_(options.f10) {
 
 void WebHost::present(const Frame& frame) {
     // The page reads video memory as it is: the screen's cells, two bytes each (character and
-    // attribute), and draws a screen of their size.
+    // attribute), and draws a screen of their size; beside them the characters beyond code page
+    // 437, nothing on a DOS mode's screen.
     static_assert(sizeof(Cell) == 2);
     const VideoMemory& video = frame.video;
     const CursorShape shape = video.cursor_shape();
     const std::optional<CellPosition> pointer = drawn_pointer(frame.pointer, video.size());
+    page_glyphs(video, glyph_words_);
     pickwell_page_present(reinterpret_cast<const std::uint8_t*>(video.cells().data()),
                           video.width(), video.height(), video.cursor_col(), video.cursor_row(),
                           shape.start, shape.end, pointer ? pointer->col : -1,
                           pointer ? pointer->row : -1,
-                          pointer ? pointer_look(video.at(pointer->col, pointer->row)).attr : 0);
+                          pointer ? pointer_look(video.at(pointer->col, pointer->row)).attr : 0,
+                          glyph_words_.data(), static_cast<int>(glyph_words_.size()));
 }
 
 bool WebHost::take_page_event() {

@@ -4,7 +4,9 @@
 // event, so an idle program takes no time in the page.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 #include <pickwell/f10_policy.h>
 #include <pickwell/host.h>
@@ -36,6 +38,7 @@ class WebHost : public Host {
 
     BrowserKeyboard keyboard_;
     std::deque<InputEvent> events_;
+    std::vector<std::uint32_t> glyph_words_;  // the last frame's, for the page (page_glyphs)
     double last_yield_ms_ = 0;
 };
 

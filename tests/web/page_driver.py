@@ -97,6 +97,30 @@ class Page:
         return self.hook('screen()'), attributes
 
 
+# The VGA colours of the attributes' 16 values, as the page draws them.
+COLOURS = [[0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170],
+           [170, 85, 0], [170, 170, 170], [85, 85, 85], [85, 85, 255], [85, 255, 85],
+           [85, 255, 255], [255, 85, 85], [255, 85, 255], [255, 255, 85], [255, 255, 255]]
+
+
+def cell_pixels(driver, col, row):
+    """The 16 lines of 8 pixels, each [r, g, b], of the 0-based cell on a canvas that holds the
+    screen's own pixels."""
+    return driver.execute_script("""
+        const [col, row] = arguments;
+        const canvas = document.getElementById('screen');
+        const data = canvas.getContext('2d').getImageData(col * 8, row * 16, 8, 16).data;
+        const lines = [];
+        for (let y = 0; y < 16; ++y) {
+            const line = [];
+            for (let x = 0; x < 8; ++x)
+                line.push(Array.from(data.slice((y * 8 + x) * 4, (y * 8 + x) * 4 + 3)));
+            lines.push(line);
+        }
+        return lines;
+    """, col, row)
+
+
 # A phone's screen: its CSS pixels, device pixels to each, and a touch screen.
 PHONE = {'width': 390, 'height': 844, 'pixelRatio': 3, 'touch': True}
 

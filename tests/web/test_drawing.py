@@ -1,12 +1,13 @@
 """How the page draws the screen, read back from the canvas: the glyphs of the console font in the
-VGA colours, the pointer once the mouse has come and none once the program ended, blinking
-text, the cursor in the program's shape, and no timer while nothing blinks."""
+VGA colours, characters beyond code page 437 in the page's font, the pointer once the mouse has
+come and none once the program ended, blinking text, the cursor in the program's shape, and no
+timer while nothing blinks."""
 import re
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_driver import WAIT_SECONDS, Page, PageCase
+from page_driver import COLOURS, WAIT_SECONDS, Page, PageCase, cell_pixels
 
 COLUMNS, ROWS = 80, 25
 
@@ -117,19 +118,26 @@ class PageDrawing(PageCase):
         return [shown[(row * 16 + y) * 640 + col * 8:(row * 16 + y) * 640 + col * 8 + 8]
                 for y in range(16)]
 
-    def present(self, cells, cursor, start, end, size=(COLUMNS, ROWS)):
+    def present(self, cells, cursor, start, end, size=(COLUMNS, ROWS), glyphs=None):
         """Presents a blank screen (blue on black) of `size` with `cells` {(col, row): (byte,
-        attr)}."""
+        attr)} and characters beyond code page 437 `glyphs` {(col, row): (text, wide)}, as the
+        web host sends them."""
+        words = []
+        for (col, row), (characters, wide) in (glyphs or {}).items():
+            words += [2 * (row * size[0] + col) + wide, len(characters)]
+            words += [ord(c) for c in characters]
         self.driver.execute_script("""
-            const [cells, cursor, start, end, [cols, rows]] = arguments;
+            const [cells, cursor, start, end, [cols, rows], words] = arguments;
             const memory = new Uint8Array(cols * rows * 2);
             for (let i = 0; i < cols * rows; ++i) { memory[2 * i] = 32; memory[2 * i + 1] = 0x01; }
             for (const [col, row, ch, attr] of cells) {
                 memory[(row * cols + col) * 2] = ch;
                 memory[(row * cols + col) * 2 + 1] = attr;
             }
-            bare.present(memory, cols, rows, cursor[0], cursor[1], start, end, -1, -1);
-        """, [[c, r, ch, a] for (c, r), (ch, a) in cells.items()], cursor, start, end, list(size))
+            bare.present(memory, cols, rows, cursor[0], cursor[1], start, end, -1, -1, 0,
+                         words.length ? new Uint32Array(words) : null);
+        """, [[c, r, ch, a] for (c, r), (ch, a) in cells.items()], cursor, start, end, list(size),
+            words)
 
     def test_the_canvas_takes_the_screens_size(self):
         self.driver.get(self.url('index.html'))
@@ -179,6 +187,45 @@ class PageDrawing(PageCase):
         self.assertEqual(self.driver.execute_script('return activeTimers'), 0)
         self.assertEqual(self.cell(0, 0), glyph)
         self.assertEqual(self.cell(1, 0), ['0' * 8] * 16)
+
+    def test_characters_beyond_code_page_437_in_their_cells_colours_blinking(self):
+        self.driver.get(self.url('index.html'))
+        self.driver.execute_async_script(BARE_PAGE)
+        # A blinking yellow CJK character on blue across cells 3 and 4, a white Zhe on red at 6,
+        # a letter with a combining accent at 8; video memory holds '?' for each.
+        colours = {2: (0x9E, True), 3: (0x9E, True), 5: (0x4F, False), 7: (0x1F, False)}
+        self.present({(col, 0): (ord('?'), attr) for col, (attr, _) in colours.items()},
+                     (0, 0), 0x20, 0,
+                     glyphs={(2, 0): ('\u6D4B', True), (5, 0): ('\u0416', False),
+                             (7, 0): ('e\u0301', False)})
+        self.assertEqual(self.driver.execute_script('return window.pickwell.screen()[0]'),
+                         '  \u6D4B \u0416 e\u0301' + ' ' * (COLUMNS - 8))
+
+        def blend_of(pixel, background, foreground):
+            """Whether the pixel lies between the two colours, as text drawn smoothly does."""
+            shares = [(p - b) / (f - b) for p, b, f in zip(pixel, background, foreground)
+                      if f != b]
+            return all(-0.02 <= a <= 1.02 for a in shares) and max(shares) - min(shares) < 0.05
+
+        def ink(col):
+            attr, _ = colours[col]
+            background, foreground = COLOURS[attr >> 4 & 7], COLOURS[attr & 15]
+            pixels = [p for line in cell_pixels(self.driver, col, 0) for p in line]
+            question = [foreground if self.font[ord('?') * 16 + y] & (0x80 >> x) else background
+                        for y in range(16) for x in range(8)]
+            self.assertNotEqual(pixels, question, f'cell {col + 1} is not the PC\'s "?"')
+            for pixel in pixels:
+                self.assertTrue(blend_of(pixel, background, foreground),
+                                f'cell {col + 1}: {pixel} is of its colours')
+            return sum(pixel != background for pixel in pixels)
+
+        for col in colours:
+            self.assertGreater(ink(col), 10, f'cell {col + 1} shows its half of the character')
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda _: ink(2) == 0 and ink(3) == 0, 'the wide character blinks off whole')
+        self.assertGreater(ink(5), 10, 'what does not blink stays')
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda _: ink(2) > 10 and ink(3) > 10, 'and comes back')
 
     def test_the_screen_grows_with_the_window_and_never_sideways(self):
         Page(self.driver, self.url('quicktour.html'))

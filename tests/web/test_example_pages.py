@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 """Programs of one's own in pages made from the web build's installed package: the classic-API
-example, the modern-layer example and two DOS-era C examples (one on the 80x50 screen) built with
-pickwell_add_web_page(), and a DOS-era C source made into a page by pickwell-web-page. Each is
-driven in headless Chromium through the page's test hook (window.pickwell) to its end.
+example, two modern-layer examples (one greeting the world in characters beyond code page 437)
+and two DOS-era C examples (one on the 80x50 screen) built with pickwell_add_web_page(), and a
+DOS-era C source made into a page by pickwell-web-page. Each is driven in headless Chromium
+through the page's test hook (window.pickwell) to its end; the characters beyond code page 437
+are also looked at on the canvas.
 
   test_example_pages.py SITE_DIR
 """
 import sys
+import unicodedata
 import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_driver import WAIT_SECONDS, Page, chromium, quiet_server
+from page_driver import COLOURS, WAIT_SECONDS, Page, cell_pixels, chromium, quiet_server
+from test_drawing import font_rows
 
 SITE = None
 
@@ -57,6 +61,15 @@ EXAMPLES = {
         (text('Z'), 3, 'Z'),
         (key('esc'), None, None),
     ],
+    # Rows 11, 15 and 16: CJK, a letter with a combining accent, emoji.
+    'world_board': [
+        (None, 11, '你好，世界'),
+        (None, 15, 'Xin cha\u0300o'),
+        (None, 16, '👋 🌍'),
+        (key('f10'), 1, ' File '),
+        (text('f'), 3, ' About '),
+        (text('q'), None, None),
+    ],
     'goodbye': [
         (None, 11, 'GOODBYE - the demo'),
         (text(' '), 1, 'Thank you for trying GOODBYE.'),
@@ -92,6 +105,9 @@ class OwnProgramsInPages(unittest.TestCase):
     def test_modern_layer_example(self):
         self.play('cafe_menu')
 
+    def test_modern_layer_example_of_every_script(self):
+        self.play('world_board')
+
     def test_dos_example_through_cmake(self):
         self.play('typist')
 
@@ -100,6 +116,31 @@ class OwnProgramsInPages(unittest.TestCase):
 
     def test_dos_source_through_the_command(self):
         self.play('goodbye')
+
+    def test_characters_beyond_code_page_437_in_the_pages_font(self):
+        page = Page(self.driver, f'http://127.0.0.1:{self.server.server_port}/world_board.html')
+        screen, attributes = page.hook('screen()'), page.hook('attributes()')
+        self.assertEqual(self.driver.execute_script(
+            'return document.getElementById("screen").width'), 640, 'whole pixels')
+        font = font_rows(SITE)
+        for row, character, marks in ((11, '你', False), (16, '👋', False), (15, 'à', True)):
+            text = unicodedata.normalize('NFD', character)
+            col = cell_of(screen[row - 1], text)
+            self.assertIsNotNone(col, f'{text} on row {row}: {screen[row - 1]}')
+            attr = attributes[row - 1][col]
+            # The PC's own '?' in the cell's colours: what the cell would show without the page's
+            # font.
+            question = [[COLOURS[attr & 15] if font[ord('?') * 16 + y] & (0x80 >> x)
+                         else COLOURS[attr >> 4 & 7] for x in range(8)] for y in range(16)]
+            halves = 2 if unicodedata.east_asian_width(text[0]) == 'W' else 1
+            for half in range(halves):
+                pixels = cell_pixels(self.driver, col + half, row - 1)
+                self.assertNotEqual(pixels, question, f'{text}: cell {half + 1} is no "?"')
+                ink = [y for y in range(16) for x in range(8)
+                       if pixels[y][x] != COLOURS[attr >> 4 & 7]]
+                self.assertGreater(len(ink), 10, f'{text}: cell {half + 1} shows something')
+                if marks:
+                    self.assertLess(min(ink), 6, f'{text}: the accent above the letter')
 
     def test_what_a_page_cannot_give(self):
         page = Page(self.driver, f'http://127.0.0.1:{self.server.server_port}/page_limits.html')
@@ -111,6 +152,16 @@ class OwnProgramsInPages(unittest.TestCase):
         page.do(text(' '))
         self.assertEqual(page.hook('exited()'), 'RuntimeError: memory access out of bounds')
         self.assertNotIn('after the literal pointer', page.hook('screen()')[3])
+
+
+def cell_of(row_text, text):
+    """The 0-based column where `text` begins on a row read back from the page: wide characters
+    take two cells (their right half reads back as nothing), combining marks none."""
+    at = row_text.find(text)
+    if at < 0:
+        return None
+    return sum(0 if unicodedata.combining(c) else
+               2 if unicodedata.east_asian_width(c) in 'WF' else 1 for c in row_text[:at])
 
 
 if __name__ == '__main__':
