@@ -490,7 +490,8 @@ function pickwellCharacters(document, cellWidth, cellHeight) {
         const shift = top < 0 ? -top : Math.min(cellHeight - bottom, 0);
         context.clearRect(0, 0, pen.width, pen.height);
         context.fillStyle = 'rgb(' + colour.join(',') + ')';
-        context.fillText(text.text, Math.max((across - ink.width) / 2, 0), baseline + shift, across);
+        const left = Math.max((across - ink.width) / 2, 0);
+        context.fillText(text.text, left, baseline + shift, across);
         return {across: across, pixels: context.getImageData(0, 0, across, cellHeight).data};
     }
 
