@@ -443,7 +443,9 @@ function pickwellCellText(words) {
     const shown = new Map();
     for (let k = 0; words && k + 1 < words.length;) {
         const head = words[k], count = words[k + 1];
-        const text = String.fromCodePoint(...words.subarray(k + 2, k + 2 + count));
+        let text = '';
+        for (let j = k + 2; j < k + 2 + count && j < words.length; ++j)
+            text += String.fromCodePoint(words[j]);
         const wide = (head & 1) === 1, index = head >>> 1;
         shown.set(index, {text: text, wide: wide, half: 0});
         if (wide) shown.set(index + 1, {text: text, wide: wide, half: 1});
