@@ -5,9 +5,9 @@
 namespace pickwell::console {
 
 bool HeldEvents::fits(const InputEvent& event) const {
-    // Only a press of a key with a code goes into the buffer.
+    // Only a press of a key with a code or a character goes into the buffer.
     const auto* key = std::get_if<KeyEvent>(&event);
-    const bool needs_room = key != nullptr && !key->released && key->code != 0;
+    const bool needs_room = key != nullptr && !key->released && (key->code != 0 || key->text != 0);
     return !needs_room || keyboard_.has_room();
 }
 

@@ -5,7 +5,7 @@
 namespace pickwell::console {
 
 bool KeyBytes::waiting() const {
-    return pushed_back_.has_value() || pending_scan_.has_value() || !keyboard_.empty();
+    return pushed_back_.has_value() || pending_scan_.has_value() || keyboard_.peek().has_value();
 }
 
 std::optional<int> KeyBytes::take() {
@@ -23,6 +23,11 @@ std::optional<int> KeyBytes::take() {
         return 0;
     }
     return ch;
+}
+
+std::optional<char32_t> KeyBytes::take_text() {
+    if (pushed_back_ || pending_scan_) return std::nullopt;
+    return keyboard_.pop_text();
 }
 
 int KeyBytes::unget(int c) {

@@ -15,8 +15,11 @@ class KeyBytes {
 
     // Whether a byte is there to be read.
     bool waiting() const;
-    // The next byte, if one is waiting.
+    // The next byte, if one is waiting; the characters beyond code page 437 before it are
+    // dropped.
     std::optional<int> take();
+    // The character beyond code page 437 typed next, taken, when it comes before any byte.
+    std::optional<char32_t> take_text();
     // Pushes `c` back to be read next; -1 when a byte is pushed back already.
     int unget(int c);
     // Whether the next byte is the scan code of a key without a character.

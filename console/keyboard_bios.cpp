@@ -47,11 +47,14 @@ void KeyboardBios::update_lock(const KeyEvent& e) {
     }
 }
 
-void KeyboardBios::handle(const KeyEvent& e) {
+void KeyboardBios::handle(const KeyEvent& e, bool takes_text) {
     update_modifier(e);
     update_lock(e);
-    if (e.released || e.code == 0 || !has_room()) return;
-    ring_[(head_ + count_) % kCapacity] = e.code;
+    const bool text = e.code == 0 && e.text != 0 && takes_text;
+    if (e.released || (e.code == 0 && !text) || !has_room()) return;
+    const std::size_t place = (head_ + count_) % kCapacity;
+    ring_[place] = e.code;
+    texts_[place] = text ? e.text : 0;
     ++count_;
 }
 
@@ -76,16 +79,27 @@ std::uint8_t KeyboardBios::extended_shift_flags() const {
 }
 
 std::optional<std::uint16_t> KeyboardBios::peek() const {
-    if (count_ == 0) return std::nullopt;
-    return ring_[head_];
+    for (std::size_t k = 0; k < count_; ++k)
+        if (const std::uint16_t word = ring_[(head_ + k) % kCapacity]; word != 0) return word;
+    return std::nullopt;
 }
 
 std::optional<std::uint16_t> KeyboardBios::pop() {
-    if (count_ == 0) return std::nullopt;
-    const std::uint16_t code = ring_[head_];
+    while (count_ > 0) {
+        const std::uint16_t word = ring_[head_];
+        head_ = (head_ + 1) % kCapacity;
+        --count_;
+        if (word != 0) return word;
+    }
+    return std::nullopt;
+}
+
+std::optional<char32_t> KeyboardBios::pop_text() {
+    if (count_ == 0 || ring_[head_] != 0) return std::nullopt;
+    const char32_t text = texts_[head_];
     head_ = (head_ + 1) % kCapacity;
     --count_;
-    return code;
+    return text;
 }
 
 }  // namespace pickwell::console

@@ -1,5 +1,7 @@
 // The keyboard BIOS: the handler behind vector 9 that keeps the shift flags and the type-ahead
-// buffer, and the reads of that buffer.
+// buffer, and the reads of that buffer. Beside each word of the buffer a character beyond code
+// page 437 may wait instead (KeyEvent::text), for the modern layer's reader; the BIOS's own
+// reads pass over them.
 #pragma once
 
 #include <array>
@@ -24,8 +26,9 @@ class KeyboardBios {
     // The BIOS buffer is a ring of 16 words of which 15 can hold keys.
     static constexpr std::size_t kCapacity = 15;
 
-    // Handles one key event as the BIOS's vector-9 handler does.
-    void handle(const KeyEvent& event);
+    // Handles one key event as the BIOS's vector-9 handler does. A make that types a character
+    // beyond code page 437 takes a place in the buffer only when `takes_text`.
+    void handle(const KeyEvent& event, bool takes_text = false);
 
     std::uint8_t shift_flags() const;
     // The second shift byte of the BIOS data area: left Ctrl (bit 0) and left ALT (bit 1) held,
@@ -37,14 +40,19 @@ class KeyboardBios {
     // The word that pop() would give, leaving it in the buffer.
     std::optional<std::uint16_t> peek() const;
     bool has_room() const { return count_ < kCapacity; }
+    // Whether nothing waits, neither a word nor a character.
     bool empty() const { return count_ == 0; }
+    // The next word; the characters waiting before it are dropped.
     std::optional<std::uint16_t> pop();
+    // The character waiting first, taken, when the buffer starts with one rather than a word.
+    std::optional<char32_t> pop_text();
 
   private:
     void update_modifier(const KeyEvent& event);
     void update_lock(const KeyEvent& event);
 
     std::array<std::uint16_t, kCapacity> ring_{};
+    std::array<char32_t, kCapacity> texts_{};  // a place's character when its word is 0
     std::size_t head_ = 0;
     std::size_t count_ = 0;
     bool left_shift_ = false, right_shift_ = false;

@@ -23,7 +23,7 @@ constexpr int kTimerHookVector = 0x1C;
 // the type-ahead buffer.
 void bios_keyboard_handler() {
     Machine& m = machine();
-    m.keyboard().handle(m.latched_key());
+    m.keyboard().handle(m.latched_key(), m.takes_typed_text());
 }
 
 // The BIOS's handler of the timer's vector 08h: raises 1Ch, the vector left for programs.
@@ -142,9 +142,10 @@ void Machine::update_timer() {
 bool Machine::wait_for_input(std::optional<PcClock::time_point> until) {
     if (polling_) return false;
     const ScopedFlag polling(polling_);
+    const ScopedFlag loop_query(loop_query_);
     const TimerInterrupt::Call call;
     if (start_query()) return true;
-    const bool waits = !key_waiting() && (!until || *until > clock_.now());
+    const bool waits = keyboard_.empty() && !key_waiting() && (!until || *until > clock_.now());
     // A frame held back is shown before the host waits, so the screen it shows is the last.
     presenter_.present_if_changed(waits, idle_.now());
     std::optional<InputEvent> event;
@@ -211,7 +212,7 @@ int Machine::read_key_byte() {
 }
 
 std::uint16_t Machine::read_key_word() {
-    while (keyboard_.empty())
+    while (!keyboard_.peek())
         poll(Wait::until_event);
     return keyboard_.pop().value();
 }

@@ -114,6 +114,11 @@ class Machine {
     bool scan_code_next() const { return key_bytes_.scan_code_next(); }
     // The next word of the type-ahead buffer (INT 16h 00h), waiting for one.
     std::uint16_t read_key_word();
+    // The character beyond code page 437 typed next, taken, when it comes before any key byte.
+    // Only the event loop's queries on a screen that is not a DOS mode take such characters
+    // into the buffer (the loop reads them at once); elsewhere they type nothing, as on the PC.
+    std::optional<char32_t> take_typed_text() { return key_bytes_.take_text(); }
+    bool takes_typed_text() const { return loop_query_ && terminal_screen_; }
 
     // The key event that vector 9 is being raised for, as the keyboard controller latches it.
     const KeyEvent& latched_key() const { return latched_key_; }
@@ -157,6 +162,7 @@ class Machine {
     InterruptVectors vectors_;
     KeyEvent latched_key_;
     bool polling_ = false;
+    bool loop_query_ = false;  // an input query of the event loop is under way
     bool terminal_screen_ = false;
     bool screen_chosen_ = false;
     TimerInterrupt timer_;

@@ -109,23 +109,25 @@ std::vector<InputEvent> text(std::string_view characters) {
 }
 
 std::vector<InputEvent> utf8_text(std::string_view characters) {
-    std::string cells;
+    std::vector<InputEvent> events;
     while (!characters.empty()) {
         const pickwell::text::Utf8Decoded decoded = pickwell::text::utf8_decode(characters);
         if (decoded.length <= 0)
             throw std::invalid_argument("keys::utf8_text: the text is not valid UTF-8");
-        // Control characters (Enter as \r, Tab, Backspace) are typed as text() types them.
-        const auto byte = decoded.value < 0x20 ? static_cast<std::uint8_t>(decoded.value)
-                                               : pickwell::text::unicode_to_cp437(decoded.value);
-        if (!byte)
-            throw std::invalid_argument(
-                "keys::utf8_text: \"" +
-                std::string(characters.substr(0, static_cast<std::size_t>(decoded.length))) +
-                "\" is not a character of code page 437");
-        cells += static_cast<char>(*byte);
+        const char32_t c = decoded.value;
         characters.remove_prefix(static_cast<std::size_t>(decoded.length));
+        // Control characters (Enter as \r, Tab, Backspace) are typed as text() types them.
+        const auto byte = c < 0x20 ? static_cast<std::uint8_t>(c) : pickwell::text::unicode_to_cp437(c);
+        if (byte && (c < 0x20 || *byte >= 0x20) && *byte != 0x7F) {
+            append(events, text(std::string(1, static_cast<char>(*byte))));
+        } else if (c >= 0x7F && c < 0xA0) {
+            throw std::invalid_argument("keys::utf8_text: the text holds a control character");
+        } else {
+            events.push_back(KeyEvent{0, false, false, 0, c});
+            events.push_back(KeyEvent{0, true, false, 0});
+        }
     }
-    return text(cells);
+    return events;
 }
 
 std::vector<InputEvent> stroke(std::uint8_t scan, bool shift, bool ctrl, bool alt) {

@@ -118,7 +118,7 @@ void InputDecoder::emit(KeyStroke stroke, Action action, Out& out) {
     else if (action != Action::release)
         infer_modifiers(stroke.held, out);
     if (action != Action::release)
-        out.emplace_back(KeyEvent{stroke.scan, false, stroke.extended, stroke.code});
+        out.emplace_back(KeyEvent{stroke.scan, false, stroke.extended, stroke.code, stroke.text});
     if (action == Action::tap || action == Action::release)
         out.emplace_back(KeyEvent{stroke.scan, true, stroke.extended, 0});
 }

@@ -146,14 +146,21 @@ void InputDecoder::decode_kitty_key(std::string_view text, bool alt, Out& out) {
             typed -= 'a' - 'A';
         const std::optional<KeyStroke> typed_stroke = character_stroke(typed, mods);
         if (!typed_stroke) return;
+        stroke->text = typed_stroke->text;
         stroke->code =
-            stroke->scan
+            stroke->scan && typed_stroke->text == 0
                 ? static_cast<std::uint16_t>(stroke->scan << 8 | (typed_stroke->code & 0xFF))
                 : typed_stroke->code;
         if (!stroke->scan) stroke->scan = typed_stroke->scan;
     }
     stroke->held = mods;
     emit(*stroke, action, out);
+    // The further characters of the terminal's text (combining marks, say) come as keys of
+    // their own.
+    if (mods.ctrl || mods.alt || action == Action::release) return;
+    for (std::size_t sub = 1; sub < CsiParams::kSubs && p.get(2, 0, sub) > 0; ++sub)
+        if (const auto more = character_stroke(static_cast<char32_t>(p.get(2, 0, sub)), {}))
+            emit(*more, Action::tap, out);
 }
 
 // win32-input-mode: CSI Vk ; Sc ; Uc ; Kd ; Cs ; Rc _ with the real scan code, the character,
@@ -186,6 +193,11 @@ void InputDecoder::decode_win32_key(std::string_view text, Out& out) {
         if (typed && *typed >= 0x20 && *typed != 0x7F && mods.ctrl == mods.alt) {
             stroke->code = static_cast<std::uint16_t>(scan << 8 | *typed);
             stroke->held.ctrl = stroke->held.alt = false;  // AltGr is no shift state of the PC's
+        } else if (const auto text = character_stroke(static_cast<char32_t>(character), {});
+                   text && text->text != 0 && mods.ctrl == mods.alt) {
+            stroke->code = 0;  // a character code page 437 lacks is the key's text
+            stroke->text = text->text;
+            stroke->held.ctrl = stroke->held.alt = false;
         }
     } else if (character > 0 && character < 0x20) {
         if (const std::optional<char> c = ctrl_character(static_cast<std::uint8_t>(character)))

@@ -182,13 +182,12 @@ std::optional<BrowserKeyboard::Press> BrowserKeyboard::typed_press(const Browser
         return Press{PcKey{us->scan}, bios_code(us->scan, mods)};
     }
     if (us) return Press{PcKey{us->scan}, static_cast<std::uint16_t>(us->scan << 8 | *c)};
-    // A character the US layout lacks but code page 437 has comes with its own key's scan code,
-    // as a national BIOS gives it (0 for a character from the soft keyboard, which has no place).
-    // A character of neither is the make of its key that types nothing.
-    const std::optional<PcKey> place = pc_key(browser.code);
+    // A character the US layout lacks comes with its own key's scan code, as a national BIOS
+    // gives it (0 for a character from the soft keyboard, which has no place): in the word when
+    // code page 437 has it, as the make's text otherwise.
+    const PcKey key = pc_key(browser.code).value_or(PcKey{0});
     const std::optional<std::uint8_t> byte = text::unicode_to_cp437(*c);
-    if (!byte) return place ? std::optional<Press>(Press{*place, 0}) : std::nullopt;
-    const PcKey key = place.value_or(PcKey{0});
+    if (!byte) return Press{key, 0, *c};
     return Press{key, static_cast<std::uint16_t>(key.scan << 8 | *byte)};
 }
 
@@ -227,11 +226,12 @@ std::optional<KeyEvent> BrowserKeyboard::translate(const BrowserKey& browser) {
         return KeyEvent{key.scan, true, key.extended, 0};
     }
     // A repeat is the first make again, even if the modifiers changed since.
-    if (it != held_.end()) return KeyEvent{it->key.scan, false, it->key.extended, it->word};
+    if (it != held_.end())
+        return KeyEvent{it->key.scan, false, it->key.extended, it->word, it->text};
     const std::optional<Press> press = press_for(browser);
     if (!press) return std::nullopt;
-    held_.push_back(Held{std::string(browser.code), press->key, press->word});
-    return KeyEvent{press->key.scan, false, press->key.extended, press->word};
+    held_.push_back(Held{std::string(browser.code), press->key, press->word, press->text});
+    return KeyEvent{press->key.scan, false, press->key.extended, press->word, press->text};
 }
 
 std::vector<KeyEvent> BrowserKeyboard::release_all() {

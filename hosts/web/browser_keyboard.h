@@ -1,9 +1,10 @@
 // The browser's keys as the PC's, on the visitor's keyboard layout. A key that types a character
 // (KeyboardEvent.key) gives the program that character, with the scan code of the US key that
 // types it, so Z is Z on every layout; ALT or Ctrl with a letter follows the visitor's letter.
-// Keys without a character (arrows, F-keys, the modifiers) and keys whose character the PC lacks
-// stay by their place on a US keyboard (KeyboardEvent.code), with the word that the BIOS of the
-// US layout puts into the type-ahead buffer for them. AltGr is no PC key: what it types comes
+// Keys without a character (arrows, F-keys, the modifiers) stay by their place on a US keyboard
+// (KeyboardEvent.code), with the word that the BIOS of the US layout puts into the type-ahead
+// buffer for them. A character code page 437 lacks (one code point) comes as KeyEvent::text
+// with the make of its key's place, of scan code 0 when it has none. AltGr is no PC key: what it types comes
 // with the keys pressed under it.
 #pragma once
 
@@ -55,11 +56,14 @@ class BrowserKeyboard {
         std::string code;
         PcKey key;  // what its make delivered: ALT for an F10 that stands in for ALT
         std::uint16_t word;
+        char32_t text;
     };
-    // A key's make: the PC key and the word it puts into the type-ahead buffer.
+    // A key's make: the PC key and the word it puts into the type-ahead buffer, or the
+    // character beyond code page 437 that it types.
     struct Press {
         PcKey key;
         std::uint16_t word;
+        char32_t text = 0;
     };
     bool held(std::uint8_t scan) const;
     Modifiers modifiers() const;

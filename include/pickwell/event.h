@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include <pickwell/cell.h>
@@ -16,13 +17,19 @@ namespace pickwell {
 /// A key typed.
 struct Key {
     /// The character (code page 437, as the PC's keyboard gives it), or 0 for an extended key
-    /// (a function key, an arrow, ALT with a key).
+    /// (a function key, an arrow, ALT with a key) and for a character beyond code page 437.
     std::uint8_t character = 0;
     /// The scan code of an extended key; 0 otherwise.
     std::uint8_t scan = 0;
+    /// A character beyond code page 437 (CJK, an emoji, a combining mark: any Unicode scalar
+    /// value), typed on a screen that is not a DOS mode; 0 otherwise. A combining mark comes as
+    /// a key of its own after the character it belongs to.
+    char32_t unicode = 0;
     /// The character as Unicode; 0 for an extended key and for a control character (Enter,
     /// Esc, Tab, Backspace, Ctrl with a letter).
     char32_t text() const;
+    /// text() as UTF-8; empty when it is 0.
+    std::string utf8() const;
 };
 
 /// A mouse button.

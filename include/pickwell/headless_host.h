@@ -116,9 +116,12 @@ namespace keys {
 /// Each character as its key on the US layout; characters that no key types (code page 437
 /// letters such as 130) come as a make and break carrying the character alone.
 std::vector<InputEvent> text(std::string_view characters);
-/// UTF-8 `characters` typed one after the other, each as the code page 437 character that the
-/// screen shows for it, typed as text() types it. Throws std::invalid_argument for a character
-/// that code page 437 does not have, or for malformed UTF-8.
+/// UTF-8 `characters` typed one after the other: one that code page 437 has as the character
+/// that the screen shows for it, typed as text() types it; any other (CJK, an emoji, a
+/// combining mark, a glyph whose byte is a control code such as ☺) as a make and break with the
+/// character in KeyEvent::text, which reaches the modern layer's event loop on a screen that is
+/// not a DOS mode and types nothing elsewhere. Throws std::invalid_argument for malformed UTF-8
+/// and for the control characters U+007F to U+009F.
 std::vector<InputEvent> utf8_text(std::string_view characters);
 /// A key with a modifier combination, as bios_code() translates it.
 std::vector<InputEvent> stroke(std::uint8_t scan, bool shift = false, bool ctrl = false,

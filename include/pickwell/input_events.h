@@ -13,16 +13,20 @@ namespace pickwell::console {
 /// One key event: a make (press or auto-repeat) or a break (release) of the key with the given
 /// scan code (set 1; `extended` for the keys that the keyboard prefixes with E0, such as the right
 /// ALT). `code` is the word that a make puts into the BIOS type-ahead buffer (scan code in the high
-/// byte, character in the low byte), 0 for keys that put nothing there (the shift keys).
+/// byte, character in the low byte), 0 for keys that put nothing there (the shift keys). A make
+/// that types a character code page 437 lacks has `code` 0 and the character in `text`: on a
+/// screen that is not a DOS mode the event loop of the modern layer gets it
+/// (pickwell::Key::text), on a DOS mode the key types nothing, as on the PC.
 struct KeyEvent {
     std::uint8_t scan = 0;   ///< the scan code (set 1), see `<pickwell/scan_codes.h>`
     bool released = false;   ///< a break rather than a make
     bool extended = false;   ///< a key that the keyboard prefixes with E0
     std::uint16_t code = 0;  ///< the type-ahead buffer word of a make, or 0
+    char32_t text = 0;       ///< the character of a make whose word cannot carry it, or 0
     /// Whether every field is equal.
     friend bool operator==(const KeyEvent& a, const KeyEvent& b) {
         return a.scan == b.scan && a.released == b.released && a.extended == b.extended &&
-               a.code == b.code;
+               a.code == b.code && a.text == b.text;
     }
     /// Whether any field differs.
     friend bool operator!=(const KeyEvent& a, const KeyEvent& b) { return !(a == b); }

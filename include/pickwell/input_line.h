@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pickwell/control.h>
 
@@ -17,8 +18,11 @@ namespace pickwell {
 /// sideways when there are more than fit. Keys: characters are put in at the cursor (as many
 /// at once as a paste gives), Left, Right, Home and End move it, Backspace takes away the
 /// character before it and Delete the one under it; a click puts it on the clicked cell.
-/// The text is UTF-8; a character that the screen cannot show is typed as
-/// pickwell::kReplacementCell, as everywhere in the modern layer.
+/// The text is UTF-8. On a screen that is not a DOS mode it holds any character: a wide one
+/// (CJK, an emoji) takes two cells, and a combining mark stays with the character before it,
+/// which the cursor, Backspace and Delete take as one character with it. On a DOS mode a
+/// character that the screen cannot show is typed as pickwell::kReplacementCell, as everywhere
+/// in the modern layer.
 class InputLine : public Control {
   public:
     /// An input line at `corner` with `text` (cut to `maximum`) and the cursor at its end.
@@ -32,7 +36,8 @@ class InputLine : public Control {
     /// Puts UTF-8 `text` in at the cursor as far as the maximum allows, line breaks and tabs
     /// as blanks, and moves the cursor past it; returns the characters put in.
     std::size_t insert(std::string_view text);
-    /// The cursor: the number of characters before it.
+    /// The cursor: the number of characters before it (a character with its combining marks
+    /// counts once).
     std::size_t position() const { return position_; }
     /// The most characters the line takes.
     std::size_t maximum() const { return maximum_; }
@@ -48,7 +53,10 @@ class InputLine : public Control {
     // Keeps the cursor's cell among the shown ones, redraws, and tells of a change.
     void changed(bool text_changed);
 
-    std::string cells_;  // code page 437, one byte a character
+    // The cells that each character takes on the screen now.
+    std::vector<std::size_t> widths() const;
+
+    std::vector<std::string> characters_;  // the UTF-8 of each, its combining marks with it
     std::size_t maximum_;
     std::size_t position_ = 0;
     std::size_t first_ = 0;  // the first character shown

@@ -4,12 +4,19 @@
 
 #include "console/machine.h"
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace pickwell {
 
 char32_t Key::text() const {
+    if (unicode != 0) return unicode;
     if (character < 0x20 || character == 0x7F) return 0;
     return text::cp437_to_unicode(character);
+}
+
+std::string Key::utf8() const {
+    const char32_t c = text();
+    return c == 0 ? std::string() : text::utf8_encode(c);
 }
 
 namespace modern {
@@ -54,7 +61,12 @@ void InputReader::take(std::vector<Event>& out) {
     }
     if (const int steps = driver.take_wheel(); steps != 0) out.emplace_back(MouseWheel{at, steps});
     before_query();
-    while (m.key_waiting()) {
+    for (;;) {
+        if (const std::optional<char32_t> typed = m.take_typed_text()) {
+            out.emplace_back(Key{0, 0, *typed});
+            continue;
+        }
+        if (!m.key_waiting()) break;
         const auto byte = static_cast<std::uint8_t>(m.read_key_byte());
         if (byte == 0) {
             out.emplace_back(Key{0, static_cast<std::uint8_t>(m.read_key_byte())});
