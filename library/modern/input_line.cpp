@@ -61,6 +61,7 @@ InputLine::InputLine(Cell corner, int width, std::size_t maximum, std::string_vi
         throw MenuError(MenuProblem::bad_size,
                         "the input line at column " + std::to_string(corner.column) + ", row " +
                             std::to_string(corner.row) + " takes no characters: its maximum is 0");
+    modern::take_screen();  // what it holds depends on the screen
     set_text(text);
 }
 

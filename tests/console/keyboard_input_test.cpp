@@ -56,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GetchCase{
                           "alt_0_by_name", keys::stroke(scan::k0, false, false, true), {0, 0x81}},
                       GetchCase{"utf8_text", keys::utf8_text("Ça\r"), {128, 'a', 13}},
-                      GetchCase{"utf8_text_box_glyph", keys::utf8_text("│"), {179}}),
+                      GetchCase{"utf8_text_box_glyph", keys::utf8_text("│"), {179}},
+                      // On a DOS mode a character beyond code page 437 types nothing.
+                      GetchCase{"beyond_code_page_437",
+                                keys::utf8_text("a€✓测😀e\u0301☺\r"),
+                                {'a', 'e', 13}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NamedKeys, EachLetterAndDigitNameIsTheKeyThatTypesIt) {
@@ -76,9 +80,13 @@ TEST(NamedKeys, EachLetterAndDigitNameIsTheKeyThatTypesIt) {
     }
 }
 
-TEST(Utf8Text, RefusesWhatCodePage437CannotTypeAndMalformedText) {
-    EXPECT_THROW(keys::utf8_text("5 €"), std::invalid_argument);
+TEST(Utf8Text, TypesCharactersBeyondCodePage437AsTextAndRefusesMalformedText) {
+    const std::vector<InputEvent> euro{KeyEvent{0, false, false, 0, U'€'},
+                                       KeyEvent{0, true, false, 0}};
+    EXPECT_EQ(keys::utf8_text("€"), euro);
+    EXPECT_EQ(keys::utf8_text("☺")[0], InputEvent(KeyEvent{0, false, false, 0, U'☺'}));
     EXPECT_THROW(keys::utf8_text("\xC3"), std::invalid_argument);
+    EXPECT_THROW(keys::utf8_text("\xC2\x85"), std::invalid_argument);  // a C1 control
     EXPECT_EQ(keys::utf8_text("ab"), keys::text("ab"));
 }
 

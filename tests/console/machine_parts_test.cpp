@@ -60,6 +60,43 @@ TEST(KeyBytes, PushedBackByteComesBeforeThePendingScanCode) {
     EXPECT_EQ(key_bytes.take(), std::nullopt);
 }
 
+KeyEvent typed(char32_t c) {
+    return KeyEvent{.text = c};
+}
+
+TEST(KeyBytes, CharactersBeyondCodePage437WaitBesideTheWordsInOrderForTheirReaderOnly) {
+    KeyboardBios keyboard;
+    KeyBytes key_bytes(keyboard);
+    keyboard.handle(press(0x1E61));
+    keyboard.handle(typed(U'✓'), true);
+    keyboard.handle(typed(U'测'), false);  // not taken: types nothing
+    keyboard.handle(typed(U'试'), true);
+    keyboard.handle(press(0x3062));
+    keyboard.handle(typed(U'😀'), true);
+    EXPECT_EQ(key_bytes.take_text(), std::nullopt);  // a word comes first
+    EXPECT_EQ(key_bytes.take(), 'a');
+    EXPECT_EQ(key_bytes.take_text(), U'✓');
+    EXPECT_EQ(key_bytes.take_text(), U'试');
+    EXPECT_EQ(key_bytes.take(), 'b');
+    // The BIOS's own readers pass over a character: it is not a key to them.
+    EXPECT_EQ(keyboard.peek(), std::nullopt);
+    EXPECT_FALSE(key_bytes.waiting());
+    EXPECT_FALSE(keyboard.empty());
+    EXPECT_EQ(key_bytes.take(), std::nullopt);
+    EXPECT_TRUE(keyboard.empty());
+}
+
+TEST(KeyBytes, ACharacterTakesAPlaceInTheBuffer) {
+    KeyboardBios keyboard;
+    HeldEvents held(keyboard);
+    for (std::size_t i = 0; i < KeyboardBios::kCapacity; ++i)
+        keyboard.handle(typed(U'测'), true);
+    EXPECT_FALSE(keyboard.has_room());
+    EXPECT_TRUE(held.hold_if_needed(typed(U'试')));
+    EXPECT_EQ(keyboard.pop_text(), U'测');
+    EXPECT_EQ(held.take_ready(), InputEvent(typed(U'试')));
+}
+
 TEST(HeldEvents, EverythingAfterAKeyWithoutRoomWaitsInOrder) {
     KeyboardBios keyboard;
     HeldEvents held(keyboard);

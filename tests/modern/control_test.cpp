@@ -1,5 +1,6 @@
 // The controls of dialogs on their own: their keys, clicks, the wheel and what they draw.
 #include <pickwell/check_box.h>
+#include <pickwell/conio.h>
 #include <pickwell/event_loop.h>
 #include <pickwell/headless_host.h>
 #include <pickwell/input_line.h>
@@ -104,6 +105,7 @@ TEST_F(ControlTest, AnInputLineLeavesEnterEscTabAndOtherKeysToItsDialog) {
 }
 
 TEST_F(ControlTest, APasteGoesInAtTheCursorUpToTheMaximum) {
+    textmode(C80);  // a DOS mode: no cell for the euro sign
     pickwell::InputLine line({1, 1}, 8, 10, "ab");
     line.set_focus(true);
     line.handle(extended(scan::kHome));

@@ -8,7 +8,8 @@ namespace pickwell::console {
 
 void PrintTo(const KeyEvent& e, std::ostream* os) {
     *os << "Key{scan 0x" << std::hex << int{e.scan} << (e.released ? " break" : " make")
-        << (e.extended ? " extended" : "") << " code 0x" << e.code << std::dec << "}";
+        << (e.extended ? " extended" : "") << " code 0x" << e.code << " text U+" << std::uint32_t{e.text}
+        << std::dec << "}";
 }
 
 void PrintTo(const MouseEvent& e, std::ostream* os) {
@@ -72,6 +73,10 @@ KeyEvent release(std::uint8_t scan, bool extended) {
 
 Events tap(std::uint8_t scan, std::uint16_t code, bool extended) {
     return {make(scan, code, extended), release(scan, extended)};
+}
+
+Events typed_text(char32_t c, std::uint8_t scan) {
+    return {KeyEvent{scan, false, false, 0, c}, release(scan)};
 }
 
 Events with_alt(const Events& key) {

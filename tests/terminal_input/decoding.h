@@ -59,6 +59,8 @@ KeyEvent make(std::uint8_t scan, std::uint16_t code, bool extended = false);
 KeyEvent release(std::uint8_t scan, bool extended = false);
 // A key's make with `code` and its break.
 Events tap(std::uint8_t scan, std::uint16_t code, bool extended = false);
+// A key (at `scan`, 0 for none) that types `c`, a character beyond code page 437.
+Events typed_text(char32_t c, std::uint8_t scan = 0);
 // `key` typed with ALT held: ALT make, the key's events, ALT break.
 Events with_alt(const Events& key);
 // `key` reported with `mods`, which no report of the modifier keys put down: their makes (Shift,
