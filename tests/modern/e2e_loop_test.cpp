@@ -55,6 +55,39 @@ TEST(LoopOnATerminal, ClicksTheWheelAndTextReachTheProgram) {
     EXPECT_EQ(session.wait_exit(kPatience), 0);
 }
 
+// é, a check mark, two CJK characters, an emoji, e with a combining acute, typed as UTF-8.
+constexpr std::string_view kTyped = "é✓测试😀e\u0301";
+
+TEST(LoopOnATerminal, TextTypedInEveryScriptReachesAnInputLineAndShows) {
+    PtySession session({LOOP_PROGRAM_BINARY, "input"});
+    ASSERT_TRUE(shows(session, "ready")) << session.screen().text();
+    session.send(kTyped);
+    session.send("\r");
+    EXPECT_TRUE(shows(session, "code points E9 2713 6D4B 8BD5 1F600 65 301  "))
+        << session.screen().text();
+    // The line's cells: é and ✓ one each, the CJK and the emoji two each, e with its mark one.
+    const std::u32string row = session.screen().row(4);
+    EXPECT_EQ(row.substr(0, 2), U"é✓");
+    EXPECT_EQ(row[2], U'测');
+    EXPECT_EQ(row[4], U'试');
+    EXPECT_EQ(row[6], U'😀');
+    EXPECT_EQ(row[8], U'e');
+    EXPECT_EQ(row[9], U' ');
+    session.send("\x03");
+    EXPECT_EQ(session.wait_exit(kPatience), 130);
+}
+
+TEST(LoopOnATerminal, OnADosModeTheSameTypingGivesOnlyCodePage437Characters) {
+    PtySession session({LOOP_PROGRAM_BINARY, "input-dos"});
+    ASSERT_TRUE(shows(session, "ready")) << session.screen().text();
+    session.send(kTyped);
+    session.send("\r");
+    EXPECT_TRUE(shows(session, "code points E9 65  ")) << session.screen().text();
+    EXPECT_EQ(session.screen().row(4).substr(0, 3), U"ée ");
+    session.send("\x03");
+    EXPECT_EQ(session.wait_exit(kPatience), 130);
+}
+
 TEST(LoopOnATerminal, AProgramsOwnLoopJoinsThroughTheDescriptor) {
     PtySession session({LOOP_PROGRAM_BINARY, "join"});
     ASSERT_TRUE(shows(session, "ready")) << session.screen().text();
