@@ -117,7 +117,8 @@ std::vector<InputEvent> utf8_text(std::string_view characters) {
         const char32_t c = decoded.value;
         characters.remove_prefix(static_cast<std::size_t>(decoded.length));
         // Control characters (Enter as \r, Tab, Backspace) are typed as text() types them.
-        const auto byte = c < 0x20 ? static_cast<std::uint8_t>(c) : pickwell::text::unicode_to_cp437(c);
+        const auto byte =
+            c < 0x20 ? static_cast<std::uint8_t>(c) : pickwell::text::unicode_to_cp437(c);
         if (byte && (c < 0x20 || *byte >= 0x20) && *byte != 0x7F) {
             append(events, text(std::string(1, static_cast<char>(*byte))));
         } else if (c >= 0x7F && c < 0xA0) {

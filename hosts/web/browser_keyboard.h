@@ -4,8 +4,8 @@
 // Keys without a character (arrows, F-keys, the modifiers) stay by their place on a US keyboard
 // (KeyboardEvent.code), with the word that the BIOS of the US layout puts into the type-ahead
 // buffer for them. A character code page 437 lacks (one code point) comes as KeyEvent::text
-// with the make of its key's place, of scan code 0 when it has none. AltGr is no PC key: what it types comes
-// with the keys pressed under it.
+// with the make of its key's place, of scan code 0 when it has none. AltGr is no PC key: what it
+// types comes with the keys pressed under it.
 #pragma once
 
 #include <cstdint>

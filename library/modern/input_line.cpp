@@ -33,10 +33,9 @@ std::vector<std::string> characters_of(std::string_view text, bool unicode) {
     std::vector<std::string> characters;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const modern::TextCell& cell = cells[k];
-        characters.push_back(cell.text.empty()
-                                 ? pickwell::text::utf8_encode(
-                                       pickwell::text::cp437_to_unicode(cell.byte))
-                                 : utf8_of(cell.text));
+        characters.push_back(cell.text.empty() ? pickwell::text::utf8_encode(
+                                                     pickwell::text::cp437_to_unicode(cell.byte))
+                                               : utf8_of(cell.text));
         if (cell.wide) ++k;  // its right half
     }
     return characters;
@@ -46,7 +45,8 @@ std::vector<std::string> characters_of(std::string_view text, bool unicode) {
 std::size_t leading_marks(std::string_view text) {
     std::size_t length = 0;
     while (length < text.size()) {
-        const pickwell::text::Utf8Decoded decoded = pickwell::text::utf8_decode(text.substr(length));
+        const pickwell::text::Utf8Decoded decoded =
+            pickwell::text::utf8_decode(text.substr(length));
         if (decoded.length <= 0 || pickwell::text::char_width(decoded.value) != 0) break;
         length += static_cast<std::size_t>(decoded.length);
     }
@@ -105,9 +105,9 @@ std::vector<std::size_t> InputLine::widths() const {
 
 std::optional<Cell> InputLine::cursor() const {
     const std::vector<std::size_t> w = widths();
-    const std::size_t before = std::accumulate(w.begin() + static_cast<std::ptrdiff_t>(first_),
-                                               w.begin() + static_cast<std::ptrdiff_t>(position_),
-                                               std::size_t{0});
+    const std::size_t before =
+        std::accumulate(w.begin() + static_cast<std::ptrdiff_t>(first_),
+                        w.begin() + static_cast<std::ptrdiff_t>(position_), std::size_t{0});
     return Cell{corner().column + static_cast<int>(before), corner().row};
 }
 
@@ -186,9 +186,9 @@ void InputLine::changed(bool text_changed) {
     const std::vector<std::size_t> w = widths();
     const auto width = static_cast<std::size_t>(this->width());
     if (position_ < first_) first_ = position_;
-    std::size_t before = std::accumulate(w.begin() + static_cast<std::ptrdiff_t>(first_),
-                                         w.begin() + static_cast<std::ptrdiff_t>(position_),
-                                         std::size_t{0});
+    std::size_t before =
+        std::accumulate(w.begin() + static_cast<std::ptrdiff_t>(first_),
+                        w.begin() + static_cast<std::ptrdiff_t>(position_), std::size_t{0});
     while (before >= width && first_ < position_)
         before -= w[first_++];
     redraw();

@@ -67,30 +67,36 @@ TEST_F(TypedTextTest, OnADosModeOnlyCodePage437CharactersArrive) {
     EXPECT_EQ(typed_through_the_loop(kTyped), "ée!");
 }
 
-TEST_F(TypedTextTest, AnInputLineHoldsAndShowsEveryCharacter) {
+struct Screen {
+    const char* name;
+    bool dos_mode;
+    const char* text;      // what the line holds after kTyped
+    std::size_t position;  // its characters
+    int cells;             // the cells they take
+};
+
+class InputLineOnEachScreen : public TypedTextTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(InputLineOnEachScreen, HoldsAndShowsWhatTheScreenCanShow) {
+    if (GetParam().dos_mode) textmode(C80);
     pickwell::InputLine line({5, 3}, 20, 40);
     loop.add(line);
     line.show();
     line.set_focus(true);
     script(keys::utf8_text(kTyped));
     handle_script();
-    EXPECT_EQ(line.text(), kTyped);
-    EXPECT_EQ(line.position(), kCharacters);
-    EXPECT_EQ(pickwell::screen_text({5, 3}, kCells + 1), std::string(kTyped) + " ");
-    EXPECT_EQ(line.cursor()->column, 5 + kCells);
+    EXPECT_EQ(line.text(), GetParam().text);
+    EXPECT_EQ(line.position(), GetParam().position);
+    EXPECT_EQ(pickwell::screen_text({5, 3}, GetParam().cells + 1),
+              std::string(GetParam().text) + " ");
+    EXPECT_EQ(line.cursor()->column, 5 + GetParam().cells);
 }
 
-TEST_F(TypedTextTest, AnInputLineOnADosModeKeepsWhatCodePage437Has) {
-    textmode(C80);
-    pickwell::InputLine line({5, 3}, 20, 40);
-    loop.add(line);
-    line.show();
-    line.set_focus(true);
-    script(keys::utf8_text(kTyped));
-    handle_script();
-    EXPECT_EQ(line.text(), "ée!");
-    EXPECT_EQ(pickwell::screen_text({5, 3}, 4), "ée! ");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Screens, InputLineOnEachScreen,
+    testing::Values(Screen{"terminal_sized", false, kTyped.data(), kCharacters, kCells},
+                    Screen{"dos_mode", true, "ée!", 3, 3}),
+    [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 struct Edit {
     const char* name;
@@ -118,44 +124,45 @@ TEST_P(WideAndCombiningEditing, MovesAndTakesAwayWholeCharacters) {
     EXPECT_EQ(line.text(), GetParam().text);
     EXPECT_EQ(line.position(), GetParam().position);
     EXPECT_EQ(line.cursor()->column, GetParam().cursor_column);
-    EXPECT_EQ(pickwell::screen_text({1, 1}, 6), std::string(GetParam().text) + std::string(
-                                                    6 - pickwell::screen_width(GetParam().text),
-                                                    ' '));
+    EXPECT_EQ(pickwell::screen_text({1, 1}, 6),
+              std::string(GetParam().text) +
+                  std::string(6 - pickwell::screen_width(GetParam().text), ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WideAndCombiningEditing,
-    testing::Values(
-        Edit{"at_the_end", {}, "a测e\u0301b", 4, 6},
-        Edit{"backspace_takes_the_base_with_its_mark",
-             {extended(scan::kLeft), kBackspace},
-             "a测b",
-             2,
-             4},
-        Edit{"left_passes_a_wide_character_at_once",
-             {extended(scan::kLeft), extended(scan::kLeft), extended(scan::kLeft)},
-             "a测e\u0301b",
-             1,
-             2},
-        Edit{"delete_takes_the_wide_character", {extended(scan::kHome), extended(scan::kRight),
-                                                  extended(scan::kDelete)},
-             "ae\u0301b", 1, 2},
-        Edit{"a_mark_typed_joins_the_character_before",
-             {Key{0, 0, U'\u0308'}},
-             "a测e\u0301b\u0308",
-             4,
-             6},
-        Edit{"a_mark_at_the_start_is_dropped",
-             {extended(scan::kHome), Key{0, 0, U'\u0308'}},
-             "a测e\u0301b",
-             0,
-             1},
-        Edit{"a_question_mark_where_a_wide_character_was",
-             {extended(scan::kHome), extended(scan::kRight), extended(scan::kDelete),
-              Key{'?', 0}},
-             "a?e\u0301b",
-             2,
-             3}),
+    testing::Values(Edit{"at_the_end", {}, "a测e\u0301b", 4, 6},
+                    Edit{"backspace_takes_the_base_with_its_mark",
+                         {extended(scan::kLeft), kBackspace},
+                         "a测b",
+                         2,
+                         4},
+                    Edit{"left_passes_a_wide_character_at_once",
+                         {extended(scan::kLeft), extended(scan::kLeft), extended(scan::kLeft)},
+                         "a测e\u0301b",
+                         1,
+                         2},
+                    Edit{"delete_takes_the_wide_character",
+                         {extended(scan::kHome), extended(scan::kRight), extended(scan::kDelete)},
+                         "ae\u0301b",
+                         1,
+                         2},
+                    Edit{"a_mark_typed_joins_the_character_before",
+                         {Key{0, 0, U'\u0308'}},
+                         "a测e\u0301b\u0308",
+                         4,
+                         6},
+                    Edit{"a_mark_at_the_start_is_dropped",
+                         {extended(scan::kHome), Key{0, 0, U'\u0308'}},
+                         "a测e\u0301b",
+                         0,
+                         1},
+                    Edit{"a_question_mark_where_a_wide_character_was",
+                         {extended(scan::kHome), extended(scan::kRight), extended(scan::kDelete),
+                          Key{'?', 0}},
+                         "a?e\u0301b",
+                         2,
+                         3}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 TEST_F(TypedTextTest, AClickOnEitherHalfOfAWideCharacterPutsTheCursorBeforeIt) {

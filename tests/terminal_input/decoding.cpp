@@ -8,8 +8,8 @@ namespace pickwell::console {
 
 void PrintTo(const KeyEvent& e, std::ostream* os) {
     *os << "Key{scan 0x" << std::hex << int{e.scan} << (e.released ? " break" : " make")
-        << (e.extended ? " extended" : "") << " code 0x" << e.code << " text U+" << std::uint32_t{e.text}
-        << std::dec << "}";
+        << (e.extended ? " extended" : "") << " code 0x" << e.code << " text U+"
+        << std::uint32_t{e.text} << std::dec << "}";
 }
 
 void PrintTo(const MouseEvent& e, std::ostream* os) {
