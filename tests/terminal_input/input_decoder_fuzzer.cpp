@@ -1,6 +1,7 @@
-// Any bytes at any times: the decoder gives only valid events (scan codes below 0x80, positions
-// on the largest screen, 255x255, in driver units), never leaves a deadline in the past, and lets
-// nothing stay pending once time has run out.
+// Any bytes at any times: the decoder gives only valid events (scan codes below 0x80, typed
+// characters that are Unicode scalars, positions on the largest screen, 255x255, in driver
+// units), never leaves a deadline in the past, and lets nothing stay pending once time has run
+// out.
 //
 // Input: one byte of options, then chunks of [delay][length][length bytes]. The delay is in
 // units of 8 ms (so both timeouts are crossed); its top bit also asks for an expire() first.
@@ -25,6 +26,11 @@ void check_events(const std::vector<DecodedInput>& out) {
         if (const auto* key = std::get_if<KeyEvent>(&input)) {
             check(key->scan < 0x80);
             check(!key->released || key->code == 0);
+            // A character beyond code page 437: a Unicode scalar that is no control, on a make
+            // whose word is empty.
+            check(key->text == 0 ||
+                  (!key->released && key->code == 0 && key->text >= 0xA0 && key->text <= 0x10FFFF &&
+                   (key->text < 0xD800 || key->text > 0xDFFF)));
         } else if (const auto* mouse = std::get_if<MouseEvent>(&input)) {
             check(mouse->x >= 0 && mouse->x <= 2032 && mouse->x % 8 == 0);
             check(mouse->y >= 0 && mouse->y <= 2032 && mouse->y % 8 == 0);
