@@ -118,6 +118,7 @@ class Machine {
     // Only the event loop's queries on a screen that is not a DOS mode take such characters
     // into the buffer (the loop reads them at once); elsewhere they type nothing, as on the PC.
     std::optional<char32_t> take_typed_text() { return key_bytes_.take_text(); }
+    // Whether a key's character beyond code page 437 goes into the buffer now.
     bool takes_typed_text() const { return loop_query_ && terminal_screen_; }
 
     // The key event that vector 9 is being raised for, as the keyboard controller latches it.
