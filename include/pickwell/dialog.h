@@ -33,7 +33,7 @@ class Label : public Control {
     void draw() const override;
     bool key(const Key& key) override;
 
-    std::string cells_;  // code page 437
+    std::string text_;  // UTF-8
 };
 
 /// "[ label ]": pressed by Enter or Space while it has the focus, or by a click; in a dialog

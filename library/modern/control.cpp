@@ -5,6 +5,7 @@
 #include <pickwell/menu_error.h>
 
 #include "library/modern/cells.h"
+#include "library/modern/text_cells.h"
 
 namespace pickwell {
 
@@ -16,6 +17,7 @@ Control::Control(Cell corner, int width, int height, const char* kind)
                             ", row " + std::to_string(corner.row) + " is " + std::to_string(width) +
                             "x" + std::to_string(height) +
                             " cells; it needs at least one cell each way");
+    modern::take_screen();  // what a control shows depends on the screen
 }
 
 Control::~Control() = default;

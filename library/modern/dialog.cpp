@@ -11,6 +11,7 @@
 
 #include "library/modern/cells.h"
 #include "library/modern/modal_dialogs.h"
+#include "library/modern/text_cells.h"
 
 namespace pickwell {
 
@@ -91,21 +92,27 @@ void check_dialog(const std::string& name, int width, int height, Cell corner,
                         span(corner.row, bottom));
 }
 
+// The cells of a label's text on the screen the modern layer takes.
+int label_width(std::string_view text) {
+    modern::take_screen();
+    return std::max<int>(1, static_cast<int>(screen_width(text)));
+}
+
 }  // namespace
 
 Label::Label(Cell corner, std::string_view text)
-    : Control(corner, std::max<int>(1, static_cast<int>(screen_width(text))), 1, "label"),
-      cells_(to_screen_text(text)) {}
+    : Control(corner, label_width(text), 1, "label"),
+      text_(text) {}
 
 void Label::set_text(std::string_view text) {
-    cells_ = to_screen_text(text);
+    text_ = text;
     redraw();
 }
 
 void Label::draw() const {
     const ColorScheme& c = style().frame.colors;
-    modern::put_cells(corner(), modern::fitted(cells_, static_cast<std::size_t>(width())),
-                      modern::attribute(c.text, c.background));
+    modern::put_text(corner(), text_, static_cast<std::size_t>(width()),
+                     modern::attribute(c.text, c.background));
 }
 
 bool Label::key(const Key&) {

@@ -61,7 +61,6 @@ InputLine::InputLine(Cell corner, int width, std::size_t maximum, std::string_vi
         throw MenuError(MenuProblem::bad_size,
                         "the input line at column " + std::to_string(corner.column) + ", row " +
                             std::to_string(corner.row) + " takes no characters: its maximum is 0");
-    modern::take_screen();  // what it holds depends on the screen
     set_text(text);
 }
 
@@ -116,21 +115,8 @@ void InputLine::draw() const {
     std::string shown;
     for (std::size_t k = first_; k < characters_.size() && k < first_ + width; ++k)
         shown += characters_[k];
-    std::vector<modern::TextCell> cells = modern::text_cells(shown, modern::unicode_screen());
-    std::string bytes;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        bytes += static_cast<char>(cells[k].byte);
-        // A '?' typed shows as its own glyph: a cell that showed a character beyond code page
-        // 437 keeps it when it is given the replacement byte again.
-        if (cells[k].wide)
-            bytes += static_cast<char>(cells[++k].byte);
-        else if (cells[k].text.empty() && cells[k].byte == kReplacementCell &&
-                 modern::unicode_screen())
-            cells[k].text.push_back(U'?');
-    }
-    modern::put_cells(corner(), modern::fitted(bytes, width),
-                      modern::attribute(style().field_text, style().field_background));
-    modern::show_cell_text(corner(), cells, static_cast<int>(std::min(cells.size(), width)));
+    modern::put_text(corner(), shown, width,
+                     modern::attribute(style().field_text, style().field_background));
 }
 
 bool InputLine::key(const Key& key) {

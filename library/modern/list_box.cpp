@@ -7,6 +7,7 @@
 
 #include "library/modern/cells.h"
 #include "library/modern/scrolling.h"
+#include "library/modern/text_cells.h"
 
 namespace pickwell {
 
@@ -49,9 +50,8 @@ void ListBox::draw() const {
     for (std::size_t row = 0; row < rows(); ++row) {
         const std::size_t k = first_ + row;
         const Cell at{corner().column, corner().row + static_cast<int>(row)};
-        const std::string line = k < cells_.size() ? " " + cells_[k] : "";
-        modern::put_cells(at, modern::fitted(line, text_width),
-                          k < cells_.size() && k == highlight_ ? bar : normal);
+        modern::put_text(at, k < items_.size() ? " " + items_[k] : "", text_width,
+                         k < items_.size() && k == highlight_ ? bar : normal);
     }
     if (scrolls())
         modern::draw_scroll_bar(Cell{corner().column + width() - 1, corner().row}, first_,

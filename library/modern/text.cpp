@@ -1,10 +1,12 @@
 #include <pickwell/text.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include <pickwell/terminal_screen.h>
 
 #include "console/machine.h"
+#include "library/modern/cells.h"
 #include "library/modern/text_cells.h"
 #include "text/char_width.h"
 #include "text/cp437.h"
@@ -87,6 +89,26 @@ void show_cell_text(Cell start, const std::vector<TextCell>& cells, int count) {
         video.set_glyph(col, row, video.at(col, row), video.glyph_for(cell.text), cell.wide);
         if (cell.wide) ++k;
     }
+}
+
+void put_text(Cell start, std::string_view text, std::size_t width, std::uint8_t attribute) {
+    const bool unicode = unicode_screen();
+    std::vector<TextCell> cells = text_cells(text, unicode);
+    std::string bytes;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        bytes += static_cast<char>(cells[k].byte);
+        // A '?' of the text shows as its own glyph: a cell that showed a character beyond code
+        // page 437 keeps it when it is given the replacement byte again.
+        if (cells[k].wide)
+            bytes += static_cast<char>(cells[++k].byte);
+        else if (unicode && cells[k].text.empty() && cells[k].byte == kReplacement)
+            cells[k].text.push_back(U'?');
+    }
+    put_cells(start, fitted(bytes, width), attribute);
+    const int room = std::min(static_cast<int>(std::min(cells.size(), width)),
+                              screen_columns() - start.column + 1);
+    if (room > 0 && start.column >= 1 && start.row >= 1 && start.row <= screen_rows())
+        show_cell_text(start, cells, room);
 }
 
 }  // namespace modern

@@ -28,5 +28,8 @@ std::vector<TextCell> text_cells(std::string_view text, bool unicode);
 // Shows the text of the first `count` cells of `cells`, which are on the screen from `start` on
 // with their bytes written already; the attribute of each cell stays as it is.
 void show_cell_text(Cell start, const std::vector<TextCell>& cells, int count);
+// Writes UTF-8 `text` in the `width` cells from `start` (cut, or padded with blanks; cut at the
+// right edge of the screen too) in `attribute`, as a control shows its text.
+void put_text(Cell start, std::string_view text, std::size_t width, std::uint8_t attribute);
 
 }  // namespace pickwell::modern

@@ -1,10 +1,13 @@
 // Characters beyond code page 437 typed on the terminal-sized screen: each reaches the program as
 // a Key whose text() is the character, and an InputLine holds and shows them, a wide one in two
 // cells and a combining mark with the character before it, moving and taking them away by
-// character. On a DOS mode the same keys type nothing, as before.
+// character; a list and a label show what was typed. On a DOS mode the same keys type nothing,
+// as before.
 #include <pickwell/conio.h>
+#include <pickwell/dialog.h>
 #include <pickwell/headless_host.h>
 #include <pickwell/input_line.h>
+#include <pickwell/list_box.h>
 #include <pickwell/scan_codes.h>
 #include <pickwell/screen.h>
 #include <pickwell/terminal_screen.h>
@@ -187,6 +190,21 @@ TEST_F(TypedTextTest, ALongLineScrollsByCellsKeepingTheCursorShown) {
     line.handle(extended(scan::kHome));
     EXPECT_EQ(line.cursor()->column, 1);
     EXPECT_EQ(pickwell::screen_text({1, 1}, 4), "测试");
+}
+
+TEST_F(TypedTextTest, AListAndALabelShowTheTextInEveryScript) {
+    pickwell::ListBox list({1, 1}, 12, 3, {"测试 ✓", "Zoe\u0308?"});
+    pickwell::Label label({1, 5}, "标签 é ok");
+    list.show();
+    label.show();
+    EXPECT_EQ(pickwell::screen_text({1, 1}, 12), " 测试 ✓     ");
+    EXPECT_EQ(pickwell::screen_text({1, 2}, 12), " Zoe\u0308?       ");
+    EXPECT_EQ(pickwell::screen_text({1, 5}, 9), "标签 é ok");
+    // A '?' where a wide character was shows as itself.
+    list.set_items({"?? ✓"});
+    EXPECT_EQ(pickwell::screen_text({1, 1}, 12), " ?? ✓       ");
+    label.set_text("ok");
+    EXPECT_EQ(pickwell::screen_text({1, 5}, 10), "ok        ");
 }
 
 }  // namespace

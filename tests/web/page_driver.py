@@ -21,7 +21,7 @@ WAIT_SECONDS = 30  # a bound for a slow machine, not a pause: the page's state i
 
 BROWSER_KEYS = {'enter': Keys.ENTER, 'esc': Keys.ESCAPE, 'up': Keys.ARROW_UP,
                 'down': Keys.ARROW_DOWN, 'left': Keys.ARROW_LEFT, 'right': Keys.ARROW_RIGHT,
-                'f10': Keys.F10}
+                'f10': Keys.F10, 'insert': Keys.INSERT}
 
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'web'))

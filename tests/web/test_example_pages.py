@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Programs of one's own in pages made from the web build's installed package: the classic-API
-example, two modern-layer examples (one greeting the world in characters beyond code page 437)
+example, three modern-layer examples (one greeting the world in characters beyond code page 437,
+one taking a note typed in several scripts)
 and two DOS-era C examples (one on the 80x50 screen) built with pickwell_add_web_page(), and a
 DOS-era C source made into a page by pickwell-web-page. Each is driven in headless Chromium
 through the page's test hook (window.pickwell) to its end; the characters beyond code page 437
@@ -70,6 +71,17 @@ EXAMPLES = {
         (text('f'), 3, ' About '),
         (text('q'), None, None),
     ],
+    # A note typed in several scripts (a combining accent typed after its letter) goes into the
+    # dialog's input line on row 10 and then into the list on row 4.
+    'todo_list': [
+        (None, 2, '0 to do, 0 done'),
+        (key('insert'), 8, 'New note'),
+        (text('测试 ✓ Zoe\u0308 ok'), 10, '测试 ✓ Zoe\u0308 ok'),
+        (key('enter'), 4, '测试 ✓ Zoe\u0308 ok'),
+        (key('f10'), 1, ' File '),
+        (text('fq'), 12, 'Quit without saving the changes?'),
+        (key('enter'), None, None),
+    ],
     'goodbye': [
         (None, 11, 'GOODBYE - the demo'),
         (text(' '), 1, 'Thank you for trying GOODBYE.'),
@@ -107,6 +119,9 @@ class OwnProgramsInPages(unittest.TestCase):
 
     def test_modern_layer_example_of_every_script(self):
         self.play('world_board')
+
+    def test_text_typed_in_every_script(self):
+        self.play('todo_list')
 
     def test_dos_example_through_cmake(self):
         self.play('typist')
