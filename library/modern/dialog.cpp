@@ -101,8 +101,7 @@ int label_width(std::string_view text) {
 }  // namespace
 
 Label::Label(Cell corner, std::string_view text)
-    : Control(corner, label_width(text), 1, "label"),
-      text_(text) {}
+    : Control(corner, label_width(text), 1, "label"), text_(text) {}
 
 void Label::set_text(std::string_view text) {
     text_ = text;
