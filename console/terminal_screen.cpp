@@ -19,11 +19,8 @@ void follow_display(Machine& machine) {
     if (!machine.terminal_screen()) return;
     const std::optional<ScreenSize> display = machine.host().display_size();
     if (!display) return;
-    // As many rows as the 32 KB of video memory hold at that width (64 at 255 columns).
-    const int cols = std::clamp(display->cols, 1, kMaxTerminalSide);
-    const int most_rows = static_cast<int>(VideoMemory::kCells) / cols;
-    const ScreenSize size{cols,
-                          std::clamp(display->rows, 1, std::min(kMaxTerminalSide, most_rows))};
+    const ScreenSize size{std::clamp(display->cols, 1, kMaxTerminalSide),
+                          std::clamp(display->rows, 1, kMaxTerminalSide)};
     if (size == machine.video().size()) return;
     machine.video().reshape(size);
     take_screen_size(machine, size, kTerminalFontPoints);

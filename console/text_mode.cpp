@@ -1,5 +1,7 @@
 #include "console/text_mode.h"
 
+#include <algorithm>
+
 #include <pickwell/console_constants.h>
 
 #include "console/machine.h"
@@ -39,7 +41,11 @@ void take_screen_size(Machine& machine, ScreenSize size, int points) {
     low.set_word(bda::kColumns, static_cast<std::uint16_t>(size.cols));
     low.set_byte(bda::kLastRow, static_cast<std::uint8_t>(size.rows - 1));
     const int page = (size.cols * size.rows * 2 + kPageRounding - 1) / kPageRounding;
-    low.set_word(bda::kPageBytes, static_cast<std::uint16_t>(page * kPageRounding));
+    // A terminal-sized screen may be larger than the 32 KB that the word can say and that a
+    // program's far pointers reach: it says those.
+    const auto page_bytes =
+        std::min(static_cast<std::size_t>(page * kPageRounding), kVideoMemoryBytes);
+    low.set_word(bda::kPageBytes, static_cast<std::uint16_t>(page_bytes));
     low.set_word(bda::kCharacterHeight, static_cast<std::uint16_t>(points));
     machine.video().set_size(size);
     machine.text().fit_window(size);

@@ -7,7 +7,7 @@
 
 namespace pickwell::console {
 
-VideoMemory::VideoMemory() : own_(std::make_unique<Cell[]>(kCells)), cells_(own_.get()) {}
+VideoMemory::VideoMemory() : own_(std::make_unique<Cell[]>(kStorageCells)), cells_(own_.get()) {}
 
 VideoMemory::VideoMemory(std::uint8_t* window)
     // The cells as the pages hold them: a program may have written them before the machine was
@@ -15,7 +15,7 @@ VideoMemory::VideoMemory(std::uint8_t* window)
     : cells_(std::launder(reinterpret_cast<Cell*>(window))),
       // A program may write into shared pages at any time.
       exposed_(true) {
-    std::copy_n(cells_, shown_cells(), seen_.begin());
+    std::copy_n(cells_, reachable_cells(), seen_.begin());
 }
 
 void blank_window(std::uint8_t* window) {
@@ -36,7 +36,7 @@ void VideoMemory::set_size(ScreenSize size) {
     size_ = size;
     cursor_col_ = std::min(cursor_col_, size.cols - 1);
     cursor_row_ = std::min(cursor_row_, size.rows - 1);
-    if (exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
+    if (exposed_) std::copy_n(cells_, reachable_cells(), seen_.begin());
     ++generation_;
 }
 
@@ -57,6 +57,7 @@ void VideoMemory::reshape(ScreenSize size) {
          !glyphs_.empty() && size.cols < old.cols && row < std::min(old.rows, size.rows); ++row)
         if (glyphs_[static_cast<std::size_t>(row * old.cols + size.cols)] == kWideTail)
             cut.push_back(row);
+    if (!glyphs_.empty()) make_glyph_room(static_cast<std::size_t>(size.cols * size.rows));
     keep(cells_, Cell{});
     keep(glyphs_.empty() ? nullptr : glyphs_.data(), kNoGlyph);
     keep(covered_.empty() ? nullptr : covered_.data(), Covered{});
@@ -71,7 +72,7 @@ void VideoMemory::fill_all(Cell cell) {
     std::fill_n(cells_, kCells, cell);
     std::fill(glyphs_.begin(), glyphs_.end(), kNoGlyph);
     std::fill(covered_.begin(), covered_.end(), Covered{});
-    if (exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
+    if (exposed_) std::copy_n(cells_, reachable_cells(), seen_.begin());
     ++generation_;
 }
 
@@ -105,11 +106,15 @@ void VideoMemory::written_here(std::size_t i) {
     if (exposed_ && i < seen_.size()) seen_[i] = cells_[i];
 }
 
+void VideoMemory::make_glyph_room(std::size_t cells) {
+    const std::size_t room = std::max(kCells, cells);
+    if (glyphs_.size() >= room) return;
+    glyphs_.resize(room, kNoGlyph);
+    covered_.resize(room, Covered{});
+}
+
 void VideoMemory::set_glyph(int col, int row, Cell cell, Glyph glyph, bool wide) {
-    if (glyphs_.empty()) {
-        glyphs_.assign(kCells, kNoGlyph);
-        covered_.assign(kCells, Covered{});
-    }
+    make_glyph_room(shown_cells());
     const int last = wide && col + 1 < size_.cols ? col + 1 : col;
     clear_glyphs(row, col, last);
     cells_[index(col, row)] = cell;
@@ -200,13 +205,13 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
 }
 
 std::uint8_t* VideoMemory::bytes() {
-    if (!exposed_) std::copy_n(cells_, shown_cells(), seen_.begin());
+    if (!exposed_) std::copy_n(cells_, reachable_cells(), seen_.begin());
     exposed_ = true;
     return reinterpret_cast<std::uint8_t*>(cells_);
 }
 
 void VideoMemory::notice_direct_writes() {
-    const auto shown = static_cast<std::ptrdiff_t>(shown_cells());
+    const auto shown = static_cast<std::ptrdiff_t>(reachable_cells());
     if (!exposed_ || std::equal(cells_, cells_ + shown, seen_.begin())) return;
     // A cell written so shows its byte again.
     for (std::ptrdiff_t i = 0; !glyphs_.empty() && i < shown; ++i)

@@ -1,13 +1,13 @@
-// The video pages as a memfd mapped shared, and the windows as further mappings of the same
-// pages (never a copy). A child made by fork() gets pages of its own at the same addresses, as
+// The video pages as a memfd mapped shared, and the windows as further mappings of their first
+// 32 KB (never a copy). A child made by fork() gets pages of its own at the same addresses, as
 // it gets the rest of its parent's memory.
 #include "console/video_pages.h"
 
 #include <pickwell/video_memory.h>
 #include <pickwell/video_windows.h>
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 #if defined(__linux__)
 #include <pthread.h>
@@ -18,7 +18,9 @@
 namespace pickwell::console {
 namespace {
 
-constexpr std::size_t kBytes = kVideoMemoryBytes;
+constexpr std::size_t kBytes = kVideoStorageBytes;
+// What a window shows: the 32 KB of the DOS modes, the first of the pages.
+constexpr std::size_t kWindowBytes = kVideoMemoryBytes;
 constexpr std::array<VideoWindow, 2> kWindows{kColourWindow, kMonochromeWindow};
 
 std::array<bool, kWindows.size()>& windows_mapped() {
@@ -28,63 +30,98 @@ std::array<bool, kWindows.size()>& windows_mapped() {
 
 #if defined(__linux__)
 
-// A fresh shared memory object holding `contents` (or blank), mapped at `at` (anywhere when
-// null); nullptr when the system has none.
-std::uint8_t* map_new_pages(void* at, const std::uint8_t* contents) {
+// The pages and the shared memory object they map, which is kept open so that a child made by
+// fork() can copy it without touching the pages that were never written.
+struct SharedPages {
+    std::uint8_t* bytes = nullptr;
+    int fd = -1;
+};
+
+// A fresh shared memory object of kBytes, all holes; -1 when the system has none.
+int new_object() {
     const int fd = ::memfd_create("pickwell-video", MFD_CLOEXEC);
-    if (fd < 0) return nullptr;
-    void* pages = MAP_FAILED;
-    if (::ftruncate(fd, static_cast<off_t>(kBytes)) == 0)
-        pages =
-            ::mmap(at, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED | (at ? MAP_FIXED : 0), fd, 0);
-    ::close(fd);  // the mapping keeps the object
-    if (pages == MAP_FAILED) return nullptr;
-    auto* bytes = static_cast<std::uint8_t*>(pages);
-    if (contents != nullptr)
-        std::memcpy(bytes, contents, kBytes);
-    else
-        blank_window(bytes);
-    return bytes;
+    if (fd >= 0 && ::ftruncate(fd, static_cast<off_t>(kBytes)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-// The pages once more at `address`: mremap with an old size of 0 maps the same shared pages.
+// The object mapped shared at `at` (anywhere when null); nullptr when it cannot be.
+std::uint8_t* map_object(int fd, void* at) {
+    void* pages =
+        ::mmap(at, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED | (at ? MAP_FIXED : 0), fd, 0);
+    return pages == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(pages);
+}
+
+// Copies what was ever written of object `from` into `to`, a page at a time. Reading a hole
+// through a descriptor allocates nothing, and a page that reads as zeros stays a hole: memory
+// that a DOS mode never touches stays untouched in both processes.
+void copy_written_pages(int from, int to) {
+    std::array<std::uint8_t, 4096> page;
+    for (std::size_t at = 0; at < kBytes; at += page.size()) {
+        const ssize_t got = ::pread(from, page.data(), page.size(), static_cast<off_t>(at));
+        if (got <= 0) return;
+        const auto end = page.begin() + got;
+        const bool written = std::any_of(page.begin(), end, [](std::uint8_t b) { return b != 0; });
+        if (written &&
+            ::pwrite(to, page.data(), static_cast<std::size_t>(got), static_cast<off_t>(at)) != got)
+            return;
+    }
+}
+
+// The window's first kWindowBytes once more at `address`: mremap with an old size of 0 maps the
+// same shared pages.
 bool alias_at(std::uint8_t* pages, std::uintptr_t address) {
     void* target = reinterpret_cast<void*>(address);
-    return ::mremap(pages, 0, kBytes, MREMAP_MAYMOVE | MREMAP_FIXED, target) == target;
+    return ::mremap(pages, 0, kWindowBytes, MREMAP_MAYMOVE | MREMAP_FIXED, target) == target;
 }
 
-std::uint8_t* shared_pages();
+SharedPages& shared_pages();
 
 // In the child: pages of its own, with what the parent's held, at every address they had.
 void own_pages_after_fork() {
-    std::uint8_t* pages = shared_pages();
-    std::array<std::uint8_t, kBytes> contents;
-    std::memcpy(contents.data(), pages, kBytes);
-    if (map_new_pages(pages, contents.data()) == nullptr) return;
+    SharedPages& shared = shared_pages();
+    const int fd = new_object();
+    if (fd < 0) return;
+    copy_written_pages(shared.fd, fd);
+    if (map_object(fd, shared.bytes) == nullptr) {
+        ::close(fd);
+        return;
+    }
+    ::close(shared.fd);
+    shared.fd = fd;
     for (std::size_t i = 0; i < kWindows.size(); ++i)
-        if (windows_mapped()[i]) alias_at(pages, kWindows[i].address);
+        if (windows_mapped()[i]) alias_at(shared.bytes, kWindows[i].address);
 }
 
-std::uint8_t* shared_pages() {
-    static std::uint8_t* const pages = [] {
-        std::uint8_t* mapped = map_new_pages(nullptr, nullptr);
-        if (mapped != nullptr) ::pthread_atfork(nullptr, nullptr, &own_pages_after_fork);
-        return mapped;
+SharedPages& shared_pages() {
+    static SharedPages pages = [] {
+        SharedPages made{nullptr, new_object()};
+        if (made.fd < 0) return made;
+        made.bytes = map_object(made.fd, nullptr);
+        if (made.bytes == nullptr) {
+            ::close(made.fd);
+            return SharedPages{};
+        }
+        blank_window(made.bytes);
+        ::pthread_atfork(nullptr, nullptr, &own_pages_after_fork);
+        return made;
     }();
     return pages;
 }
 
 bool map_window(const VideoWindow& window) {
-    std::uint8_t* pages = shared_pages();
+    std::uint8_t* pages = shared_pages().bytes;
     if (pages == nullptr) return false;
     // Reserved first where nothing is, so that nothing of the program's is replaced.
     void* wanted = reinterpret_cast<void*>(window.address);
-    void* reserved =
-        ::mmap(wanted, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    void* reserved = ::mmap(wanted, kWindowBytes, PROT_NONE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
     if (reserved == MAP_FAILED) return false;
     // A kernel that does not know the flag takes the address as a hint.
     if (reserved != wanted || !alias_at(pages, window.address)) {
-        ::munmap(reserved, kBytes);
+        ::munmap(reserved, kWindowBytes);
         return false;
     }
     return true;
@@ -92,8 +129,13 @@ bool map_window(const VideoWindow& window) {
 
 #else
 
-std::uint8_t* shared_pages() {
-    return nullptr;
+struct SharedPages {
+    std::uint8_t* bytes = nullptr;
+};
+
+SharedPages& shared_pages() {
+    static SharedPages none;
+    return none;
 }
 
 bool map_window(const VideoWindow&) {
@@ -106,7 +148,7 @@ bool map_window(const VideoWindow&) {
 
 std::uint8_t* video_pages() {
     static std::uint8_t* const pages = [] {
-        if (std::uint8_t* shared = shared_pages()) return shared;
+        if (std::uint8_t* shared = shared_pages().bytes) return shared;
         static std::array<std::uint8_t, kBytes> fallback;
         blank_window(fallback.data());
         return fallback.data();

@@ -105,7 +105,7 @@ class Host {
     virtual int start_mode() const { return C80; }
     /// The size in cells of what the host shows the screen on (a terminal's), if it has one:
     /// the terminal-sized screen (pickwell::console::use_terminal_screen) takes it, up to
-    /// 255x255 within the 32 KB of video memory. A host whose size changes returns from next_event(), empty if need be, soon
+    /// 255x255. A host whose size changes returns from next_event(), empty if need be, soon
     /// after the change.
     virtual std::optional<ScreenSize> display_size() const { return std::nullopt; }
 

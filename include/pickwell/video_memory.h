@@ -1,9 +1,11 @@
 /// @file
 /// Video memory of the colour text screen: the 32 KB at B800:0000, whose first cells (a code page
 /// 437 character and an attribute, background x 16 + foreground, bit 7 blink) are the screen of
-/// the text mode's size, the hardware cursor and its shape.
+/// the text mode's size, the hardware cursor and its shape; and past them the room of the
+/// terminal-sized screen, which takes up to 255x255 cells.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +20,7 @@ namespace pickwell::console {
 
 /// Columns and rows of the text screen: 80x25 (the default), 40x25, 80x43 or 80x50 in a DOS
 /// mode; on the terminal-sized screen (see pickwell::console::use_terminal_screen) up to 255
-/// columns and 255 rows, as many as the 32 KB hold.
+/// columns and 255 rows.
 struct ScreenSize {
     int cols;  ///< columns
     int rows;  ///< rows
@@ -35,8 +37,15 @@ inline constexpr int kMaxScreenWidth = 80;               ///< the most columns o
 inline constexpr int kMaxScreenHeight = 50;              ///< the most rows of any text mode
 inline constexpr int kMaxTerminalSide =
     255;  ///< the most columns or rows of the terminal-sized screen
-/// The colour adapter's text memory: eight screens of 80x25, four of 80x50.
+/// The colour adapter's text memory: eight screens of 80x25, four of 80x50. It is all that DOS
+/// modes have and all that a program's far pointers reach (B800:0000 to B800:7FFF).
 inline constexpr std::size_t kVideoMemoryBytes = 0x8000;
+/// Video memory with the terminal-sized screen's room: 128 KB, which hold 255x255 cells, the
+/// 32 KB of kVideoMemoryBytes first. Past those 32 KB, memory is touched only once a screen
+/// larger than 16384 cells is shown.
+inline constexpr std::size_t kVideoStorageBytes = 0x20000;
+static_assert(kVideoStorageBytes >= 2 * kMaxTerminalSide * kMaxTerminalSide,
+              "the storage holds the largest terminal-sized screen");
 
 /// One cell of the screen.
 struct Cell {
@@ -101,22 +110,27 @@ class ScreenCells {
     std::size_t count_;
 };
 
-/// The 32 KB of text memory, the screen's size, the cursor and its shape, as the PC holds them.
-/// Tests and hosts read it through pickwell::console::screen().
+/// The 32 KB of text memory and the terminal-sized screen's room past them, the screen's size,
+/// the cursor and its shape, as the PC holds them. Every screen's cells are row by row from the
+/// first byte on: a DOS mode's within the 32 KB, a terminal-sized screen's up to 255x255. Tests
+/// and hosts read it through pickwell::console::screen().
 class VideoMemory {
   public:
     /// Cells in the 32 KB.
     static constexpr std::size_t kCells = kVideoMemoryBytes / sizeof(Cell);
+    /// Cells in the whole of kVideoStorageBytes.
+    static constexpr std::size_t kStorageCells = kVideoStorageBytes / sizeof(Cell);
 
     /// Video memory of its own, blank.
     VideoMemory();
-    /// Video memory in the kVideoMemoryBytes at `window`, as they are, which the caller keeps
-    /// for the object's life: the PC's own pages, which a program may also reach at addresses of
-    /// its own. What is written there directly counts once notice_direct_writes() has seen it.
+    /// Video memory in the kVideoStorageBytes at `window`, as they are, which the caller keeps
+    /// for the object's life: the PC's own pages, whose first 32 KB a program may also reach at
+    /// addresses of its own. What is written there directly counts once notice_direct_writes()
+    /// has seen it.
     explicit VideoMemory(std::uint8_t* window);
     VideoMemory(const VideoMemory&) = delete;
     VideoMemory& operator=(const VideoMemory&) = delete;
-    /// Where the 32 KB start, without exposing them.
+    /// Where the memory starts, without exposing it.
     const std::uint8_t* window() const { return reinterpret_cast<const std::uint8_t*>(cells_); }
 
     ScreenSize size() const { return size_; }  ///< the screen's columns and rows
@@ -124,8 +138,8 @@ class VideoMemory {
     int height() const { return size_.rows; }  ///< the screen's rows
     /// A new text mode's size; the cursor is kept on the screen. The memory stays as it was.
     void set_size(ScreenSize size);
-    /// The terminal-sized screen's new size: each cell keeps its column and row, cells beyond
-    /// the old size are blank, the cursor is kept on the screen.
+    /// The terminal-sized screen's new size, up to 255x255: each cell keeps its column and row,
+    /// cells beyond the old size are blank, the cursor is kept on the screen.
     void reshape(ScreenSize size);
     /// Every cell of the 32 KB, shown or not, set to `cell`.
     void fill_all(Cell cell);
@@ -177,9 +191,11 @@ class VideoMemory {
 
     /// The 32 KB as the PC's memory holds them (character, then attribute, row by row from the
     /// screen's first cell), for a program that writes them directly; changes made so to the
-    /// screen's cells count once notice_direct_writes() has seen them.
+    /// screen's cells count once notice_direct_writes() has seen them. A terminal-sized screen
+    /// larger than 16384 cells has its further cells past them, which only this class writes.
     std::uint8_t* bytes();
-    /// Takes note of what was written through bytes() since the last call.
+    /// Takes note of what was written through bytes() since the last call: compares the cells
+    /// of the screen within the 32 KB with those it saw last.
     void notice_direct_writes();
 
   private:
@@ -187,6 +203,11 @@ class VideoMemory {
         return static_cast<std::size_t>(row * size_.cols + col);
     }
     std::size_t shown_cells() const { return static_cast<std::size_t>(size_.cols * size_.rows); }
+    // The cells of the screen that a program's direct writes reach: those within the 32 KB.
+    std::size_t reachable_cells() const { return std::min(shown_cells(), kCells); }
+    // Makes the glyph tables hold `cells` and at least the 32 KB's, so that a text mode set
+    // without clearing them still finds its cells there.
+    void make_glyph_room(std::size_t cells);
 
     // Cell `i` was written through this class, not by a program's direct write: video memory
     // shared with the program is compared with what was last seen to tell the two apart.
@@ -198,7 +219,7 @@ class VideoMemory {
     ScreenSize size_ = kDefaultScreenSize;
     std::unique_ptr<Cell[]> own_;
     Cell* cells_;
-    std::vector<Glyph> glyphs_;  // one a cell once the first glyph is set
+    std::vector<Glyph> glyphs_;  // one a cell once the first glyph is set (make_glyph_room)
     // A glyph that a write covered, and the cell it was on: writing that cell back (a menu
     // putting back what it saved) shows the glyph again.
     struct Covered {
@@ -212,7 +233,8 @@ class VideoMemory {
     int cursor_row_ = 0;
     CursorShape shape_ = kNormalCursor;
     std::uint64_t generation_ = 0;
-    /// Once bytes() has been handed out: the cells as notice_direct_writes() last saw them.
+    /// Once bytes() has been handed out: the cells within the 32 KB as notice_direct_writes()
+    /// last saw them.
     bool exposed_ = false;
     std::array<Cell, kCells> seen_{};
 };

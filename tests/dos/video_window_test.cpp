@@ -13,6 +13,7 @@
 
 #include <pickwell/dos.h>
 #include <pickwell/headless_host.h>
+#include <pickwell/terminal_screen.h>
 #include <pickwell/video_windows.h>
 
 #include "tests/dos/dos_fixture.h"
@@ -83,6 +84,42 @@ TEST_F(VideoWindowTest, ForkGivesTheChildPagesOfItsOwn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(colour()[0], 'P');
     EXPECT_EQ(screen().at(0, 0).ch, 'P');
+}
+
+// A terminal-sized screen of 255x255 holds 65025 cells: the first 16384 in the 32 KB that the
+// windows show, the others past them, and a child made by fork gets those too.
+TEST_F(VideoWindowTest, A255x255ScreenBeginsInTheWindowAndGoesOnPastIt) {
+    host().set_display_size({255, 255});
+    pickwell::console::use_terminal_screen();
+    ASSERT_EQ(screen().size(), (pickwell::console::ScreenSize{255, 255}));
+    pickwell::gotoxy(64, 65);  // cell 16383 (row 64 x 255 + column 63), the window's last
+    pickwell::cputs("AB");     // and the first past it
+    EXPECT_EQ(colour()[0x7FFE], 'A');
+    EXPECT_EQ(pickwell::FP_OFF(colour() + 0x7FFE), 0x7FFEu);
+    const char last[] = {'Z', 0x1E};
+    pickwell::puttext(255, 255, 255, 255, last);
+    EXPECT_EQ(screen().at(64, 64).ch, 'B');
+    EXPECT_EQ(screen().at(254, 254).ch, 'Z');
+    colour()[0] = 'W';  // a direct write is seen on the screen's first cell
+    pickwell::kbhit();
+    EXPECT_EQ(screen().at(0, 0).ch, 'W');
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool inherited = screen().at(254, 254).ch == 'Z' && screen().at(64, 64).ch == 'B';
+        colour()[0] = 'C';
+        const bool own = screen().at(0, 0).ch == 'C' && mono()[0] == 'C';
+        _exit(inherited && own ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(colour()[0], 'W');
+    EXPECT_EQ(screen().at(254, 254).ch, 'Z');
+    // A DOS mode again: its 80x25 in the same 32 KB, cleared.
+    pickwell::textmode(pickwell::C80);
+    EXPECT_EQ(screen().size(), pickwell::console::kDefaultScreenSize);
+    EXPECT_EQ(colour()[0x7FFE], ' ');
 }
 
 TEST(VideoWindowTakenTest, AProgramWhoseRangeIsTakenIsToldOnceAndMkFpStillWorks) {

@@ -57,21 +57,63 @@ TEST_F(TerminalScreenTest, TheScreenFollowsTheDisplayInTheBiosDataAreaAndGettext
     host().set_display_size({80, 24});
     pickwell::fill_screen(pickwell::Color::black);
     pickwell::draw_text({3, 2}, "kept", pickwell::Color::white, pickwell::Color::black);
-    for (const ScreenSize size : {ScreenSize{120, 40}, ScreenSize{70, 20}, ScreenSize{200, 60},
-                                  ScreenSize{128, 200}, ScreenSize{300, 1000}}) {
+    for (const ScreenSize size :
+         {ScreenSize{120, 40}, ScreenSize{70, 20}, ScreenSize{200, 60}, ScreenSize{255, 255},
+          ScreenSize{128, 200}, ScreenSize{80, 24}, ScreenSize{300, 1000}}) {
+        SCOPED_TRACE(std::to_string(size.cols) + "x" + std::to_string(size.rows));
         resize(size);
-        // Up to 255 columns, and as many rows as the 32 KB of video memory hold.
-        const int cols = std::min(size.cols, 255);
-        const ScreenSize taken{cols, std::min({size.rows, 255, 16384 / cols})};
+        // Up to 255 columns and 255 rows.
+        const ScreenSize taken{std::min(size.cols, 255), std::min(size.rows, 255)};
         EXPECT_EQ(screen_size(), taken);
         auto& low = pickwell::console::machine().low_memory();
-        const int columns = low.byte(pickwell::console::bda::kColumns) |
-                            low.byte(pickwell::console::bda::kColumns + 1) << 8;
-        EXPECT_EQ(columns, taken.cols);
+        const auto word = [&](std::size_t at) { return low.byte(at) | low.byte(at + 1) << 8; };
+        EXPECT_EQ(word(pickwell::console::bda::kColumns), taken.cols);
         EXPECT_EQ(low.byte(pickwell::console::bda::kLastRow), taken.rows - 1);
+        // The page's bytes in 2 KB steps, at most the 32 KB that the word and far pointers
+        // reach (130050 bytes at 255x255).
+        const int page = (taken.cols * taken.rows * 2 + 2047) / 2048 * 2048;
+        EXPECT_EQ(word(pickwell::console::bda::kPageBytes), std::min(page, 0x8000));
         // What was drawn keeps its cells.
         EXPECT_EQ(pickwell::screen_text({3, 2}, 4), "kept");
     }
+}
+
+TEST_F(TerminalScreenTest, A255x255ScreenIsDrawnAndReadBackToItsLastCell) {
+    host().set_display_size({255, 255});
+    pickwell::fill_screen(pickwell::Color::blue);
+    ASSERT_EQ(screen_size(), (ScreenSize{255, 255}));
+    // Past the 32 KB that a DOS mode has: the last row, and a wide character in its last cells.
+    pickwell::draw_text({1, 255}, "first", pickwell::Color::white, pickwell::Color::blue);
+    pickwell::draw_text({250, 255}, "ok测试", pickwell::Color::yellow, pickwell::Color::red);
+    EXPECT_EQ(pickwell::screen_text({1, 255}, 5), "first");
+    EXPECT_EQ(pickwell::screen_text({250, 255}, 6), "ok测试");
+    EXPECT_EQ(attr_at(255, 255), attr_at(250, 255));
+    EXPECT_EQ(pickwell::console::screen().glyph_at(254, 254), pickwell::console::kWideTail);
+    EXPECT_EQ(pickwell::last_cell().column, 255);
+    EXPECT_EQ(pickwell::last_cell().row, 255);
+    // conio reaches it as well.
+    gotoxy(255, 255);
+    EXPECT_EQ(wherex(), 255);
+    EXPECT_EQ(wherey(), 255);
+}
+
+TEST_F(TerminalScreenTest, ShrunkAndGrownAgainItKeepsWhatFitsAndGrowsBlank) {
+    host().set_display_size({255, 255});
+    pickwell::fill_screen(pickwell::Color::blue);
+    pickwell::draw_text({3, 2}, "kept", pickwell::Color::white, pickwell::Color::blue);
+    pickwell::draw_text({250, 250}, "gone", pickwell::Color::white, pickwell::Color::blue);
+    const std::uint8_t blank_attr = attr_at(255, 255);
+    resize({80, 24});
+    ASSERT_EQ(screen_size(), (ScreenSize{80, 24}));
+    EXPECT_EQ(pickwell::screen_text({3, 2}, 4), "kept");
+    resize({255, 255});
+    ASSERT_EQ(screen_size(), (ScreenSize{255, 255}));
+    EXPECT_EQ(pickwell::screen_text({3, 2}, 4), "kept");
+    // What lay beyond 80x24 is gone: those cells come back blank, in the light grey on black
+    // that a new cell has.
+    EXPECT_TRUE(all_blank_in(250, 250, 253, 0x07));
+    EXPECT_TRUE(all_blank_in(255, 1, 255, 0x07));
+    EXPECT_NE(blank_attr, 0x07);
 }
 
 class BarOnTheTerminalScreen : public TerminalScreenTest {
