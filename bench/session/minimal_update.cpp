@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "text/cp437.h"
+
 namespace bench {
 namespace {
 
@@ -44,6 +46,21 @@ std::size_t horizontal_bytes(int from, int to) {
             std::min(best, static_cast<std::size_t>((to - 1) / kTabWidth - (from - 1) / kTabWidth));
     }
     return best;
+}
+
+// CUP: ESC [ row ; col H, either left out when it is 1.
+std::size_t absolute_bytes(VtScreen::Position to) {
+    return kCsi + (to.row == 1 ? 0 : digits(to.row)) + (to.col == 1 ? 0 : 1 + digits(to.col)) + 1;
+}
+
+// The horizontal move that names column `col` (CR or CHA), the only one from a column not known.
+std::size_t named_column_bytes(int col) {
+    return col == 1 ? 1 : csi_with_count(col);
+}
+
+// CNL or CPL, to the first column of another row.
+std::size_t line_start_bytes(int from_row, int to_row) {
+    return csi_with_count(to_row > from_row ? to_row - from_row : from_row - to_row);
 }
 
 struct Attributes {
@@ -100,9 +117,9 @@ bool operator==(const Attributes& a, const Attributes& b) {
            a.reverse == b.reverse && a.underline == b.underline;
 }
 
-VtCell cell_in(const Attributes& a, char32_t ch = U' ') {
-    VtCell cell;
-    cell.ch = ch;
+// `shape` (its characters and width) in the attributes `a`.
+VtCell cell_in(const Attributes& a, const VtCell& shape = VtCell{}) {
+    VtCell cell = shape;
     cell.fg = a.fg;
     cell.bg = a.bg;
     cell.bold = a.bold;
@@ -114,7 +131,25 @@ VtCell cell_in(const Attributes& a, char32_t ch = U' ') {
 
 // A blank shows only its background (the foreground, when reversed) and whether it blinks.
 bool blank(const VtCell& c) {
-    return c.ch == U' ' && !c.underline;
+    return c.ch == U' ' && c.marks[0] == 0 && !c.underline;
+}
+
+// A cell that a terminal may show at another width than the screen gives it, so that the
+// writer follows it with a move that names the column (CHA, CUP, CR) before the next cell: a
+// wide character, one with combining marks, or any other beyond the PC's own characters (code
+// page 437, which every terminal takes as one cell each).
+bool loose(const VtCell& c) {
+    return c.width > 1 || c.marks[0] != 0 || !pickwell::text::unicode_to_cp437(c.ch);
+}
+
+// The bytes of the cell's characters in UTF-8.
+int glyph_bytes(const VtCell& c) {
+    std::size_t bytes = utf8_bytes(c.ch);
+    for (const char32_t mark : c.marks) {
+        if (mark == 0) break;
+        bytes += utf8_bytes(mark);
+    }
+    return static_cast<int>(bytes);
 }
 int shown_background(const VtCell& c) {
     return c.reverse ? c.fg : c.bg;
@@ -132,14 +167,23 @@ constexpr std::size_t kEraseDisplay = 4;   // ESC [ 2 J
 constexpr std::size_t kEraseToRowEnd = 3;  // ESC [ K
 constexpr int kUnreached = std::numeric_limits<int>::max() / 2;
 
-// Where the cursor stands after a row: on a cell, or on the last column with the wrap to the
-// next row pending; the attributes in force; the bytes so far.
+// Where the cursor stands after a row: on a cell, on the last column with the wrap to the
+// next row pending, or on a row after a loose cell, its column not known; the attributes in
+// force; the bytes so far.
 struct Stop {
     VtScreen::Position at;
     bool wrap_pending = false;
     std::size_t pen = 0;  // index into the attribute sets of the change
     int bytes = 0;
+    bool column_known = true;
 };
+
+// Bytes that take the cursor from `from` to `to`.
+int move_bytes(const Stop& from, VtScreen::Position to, int cols) {
+    if (!from.column_known) return static_cast<int>(unknown_column_move_bytes(from.at.row, to));
+    if (from.at == to && !from.wrap_pending) return 0;
+    return static_cast<int>(cursor_move_bytes(from.at, to, cols));
+}
 
 // The cheapest way to change the screen row by row, in reading order. Within a row it is
 // exact (a shortest path over the next column, the cursor's column and the attributes in
@@ -181,8 +225,7 @@ class UpdatePlan {
         int best = kUnreached;
         for (const Stop& stop : stops) {
             int bytes = stop.bytes;
-            if (after_.cursor_visible && !(stop.at == after_.cursor && !stop.wrap_pending))
-                bytes += static_cast<int>(cursor_move_bytes(stop.at, after_.cursor, after_.cols));
+            if (after_.cursor_visible) bytes += move_bytes(stop, after_.cursor, after_.cols);
             best = std::min(best, bytes);
         }
         return best;
@@ -211,6 +254,11 @@ class UpdatePlan {
         const std::size_t i = static_cast<std::size_t>((row - 1) * after_.cols + (col - 1));
         return !looks_same(shown_[i], after_.cells[i]);
     }
+    // A wide character is written whole: when either half changed.
+    bool must_write(int col, int row) const {
+        return dirty(col, row) ||
+               (target(col, row).width > 1 && col < after_.cols && dirty(col + 1, row));
+    }
     bool changed(int row) const {
         for (int col = 1; col <= after_.cols; ++col) {
             if (dirty(col, row)) return true;
@@ -219,10 +267,13 @@ class UpdatePlan {
     }
 
     // Columns of the cursor: 1..cols on the row, cols + 1 for the last column with the wrap
-    // pending, and past that one per stop of the previous rows.
+    // pending, cols + 2 for a column not known after a loose cell, and past that one per stop
+    // of the previous rows.
     std::vector<Stop> plan_row(int row, const std::vector<Stop>& entries) {
         const int cols = after_.cols;
-        const int positions = cols + 2 + static_cast<int>(entries.size());
+        const int unknown = cols + 2;
+        const int first_entry = cols + 3;
+        const int positions = first_entry + static_cast<int>(entries.size());
         const std::size_t pens = pens_.size();
         const auto index = [&](int col, int x, std::size_t pen) {
             return (static_cast<std::size_t>(col) * static_cast<std::size_t>(positions) +
@@ -236,23 +287,30 @@ class UpdatePlan {
             c = std::min(c, bytes);
         };
         for (std::size_t e = 0; e < entries.size(); ++e)
-            relax(1, cols + 2 + static_cast<int>(e), entries[e].pen, entries[e].bytes);
+            relax(1, first_entry + static_cast<int>(e), entries[e].pen, entries[e].bytes);
         // Bytes that take the cursor from position `x` to column `col` of this row.
         const auto move = [&](int x, int col) -> int {
             if (x == col) return 0;
-            if (x > cols + 1) {
-                const Stop& e = entries[static_cast<std::size_t>(x - cols - 2)];
-                if (e.wrap_pending && col == 1 && e.at.row == row - 1) return 0;
-                if (!e.wrap_pending && e.at == VtScreen::Position{col, row}) return 0;
-                return static_cast<int>(cursor_move_bytes(e.at, {col, row}, cols));
+            if (x >= first_entry) {
+                const Stop& e = entries[static_cast<std::size_t>(x - first_entry)];
+                if (e.column_known && e.wrap_pending && col == 1 && e.at.row == row - 1) return 0;
+                return move_bytes(e, {col, row}, cols);
             }
+            if (x == unknown) return static_cast<int>(unknown_column_move_bytes(row, {col, row}));
             // A wrap pending on the last column: a glyph would go to the next row.
             if (x == cols + 1 && col == cols) return static_cast<int>(csi_with_count(col));
             return static_cast<int>(cursor_move_bytes({std::min(x, cols), row}, {col, row}, cols));
         };
         for (int col = 1; col <= cols; ++col) {
             const VtCell& t = target(col, row);
-            const bool needed = dirty(col, row);
+            // A right half goes with the wide character before it.
+            if (t.ch == testing_support::kRightHalf) {
+                for (int x = 1; x < positions; ++x)
+                    for (std::size_t p = 0; p < pens; ++p)
+                        relax(col + 1, x, p, cost[index(col, x, p)]);
+                continue;
+            }
+            const bool needed = must_write(col, row);
             // The run of blanks from here that an erase gives, up to its last changed cell.
             int run_end = col - 1;
             int last_changed = col - 1;
@@ -272,20 +330,22 @@ class UpdatePlan {
                     const int reach = here + move(x, col);
                     // Write the cell, in the attributes in force when they show it as it
                     // should look, otherwise in its own; a blank also in those in force with
-                    // only its background and blink changed.
-                    const int glyph = static_cast<int>(utf8_bytes(t.ch));
-                    const int after_write = col < cols ? col + 1 : cols + 1;
-                    if (looks_same(cell_in(pens_[p], t.ch), t)) {
-                        relax(col + 1, after_write, p, reach + glyph);
+                    // only its background and blink changed. After a loose cell the column
+                    // is not known.
+                    const int glyph = glyph_bytes(t);
+                    const int next = col + (t.width > 1 ? 2 : 1);
+                    const int after_write = loose(t) ? unknown : col < cols ? col + 1 : cols + 1;
+                    if (looks_same(cell_in(pens_[p], t), t)) {
+                        relax(next, after_write, p, reach + glyph);
                     } else {
                         const std::size_t own = pen_index(attributes_of(t));
-                        relax(col + 1, after_write, own, reach + sgr(p, own) + glyph);
+                        relax(next, after_write, own, reach + sgr(p, own) + glyph);
                         Attributes kept = pens_[p];
                         kept.bg = shown_background(t);
                         kept.blink = t.blink;
                         const std::size_t k = pen_index(kept);
-                        if (k < pens && looks_same(cell_in(kept, t.ch), t))
-                            relax(col + 1, after_write, k, reach + sgr(p, k) + glyph);
+                        if (k < pens && looks_same(cell_in(kept, t), t))
+                            relax(next, after_write, k, reach + sgr(p, k) + glyph);
                     }
                     if (last_changed < col) continue;
                     // Erase the run, in the attributes in force or with their background
@@ -302,11 +362,12 @@ class UpdatePlan {
             }
         }
         std::vector<Stop> stops;
-        for (int x = 1; x <= cols + 1; ++x) {
+        for (int x = 1; x <= unknown; ++x) {
             for (std::size_t p = 0; p < pens; ++p) {
                 const int bytes = cost[index(cols + 1, x, p)];
                 if (bytes < kUnreached)
-                    stops.push_back({{std::min(x, cols), row}, x > cols, p, bytes});
+                    stops.push_back(
+                        {{std::min(x, cols), row}, x == cols + 1, p, bytes, x != unknown});
             }
         }
         std::sort(stops.begin(), stops.end(),
@@ -329,14 +390,19 @@ class UpdatePlan {
 
 std::size_t cursor_move_bytes(VtScreen::Position from, VtScreen::Position to, int cols) {
     if (from == to) return 0;
-    const std::size_t absolute =
-        kCsi + (to.row == 1 ? 0 : digits(to.row)) + (to.col == 1 ? 0 : 1 + digits(to.col)) + 1;
-    std::size_t best = std::min(absolute, vertical_bytes(from.row, to.row) +
-                                              horizontal_bytes(std::min(from.col, cols), to.col));
-    if (to.col == 1 && to.row != from.row) {
-        best = std::min(best,
-                        csi_with_count(to.row > from.row ? to.row - from.row : from.row - to.row));
-    }
+    std::size_t best =
+        std::min(absolute_bytes(to), vertical_bytes(from.row, to.row) +
+                                         horizontal_bytes(std::min(from.col, cols), to.col));
+    if (to.col == 1 && to.row != from.row)
+        best = std::min(best, line_start_bytes(from.row, to.row));
+    return best;
+}
+
+std::size_t unknown_column_move_bytes(int from_row, VtScreen::Position to) {
+    std::size_t best =
+        std::min(absolute_bytes(to), vertical_bytes(from_row, to.row) + named_column_bytes(to.col));
+    if (to.col == 1 && to.row != from_row)
+        best = std::min(best, line_start_bytes(from_row, to.row));
     return best;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace bench {
@@ -24,6 +25,15 @@ TEST(CursorMoveBytes, TakesTheShortestForm) {
     EXPECT_EQ(cursor_move_bytes({3, 7}, {40, 20}, 80), 8u);  // CSI 20;40H
     EXPECT_EQ(cursor_move_bytes({3, 7}, {1, 20}, 80), 5u);   // CSI 13E
     EXPECT_EQ(cursor_move_bytes({80, 3}, {80, 3}, 80), 0u);
+}
+
+TEST(CursorMoveBytes, FromAColumnNotKnownNamesTheColumn) {
+    EXPECT_EQ(unknown_column_move_bytes(5, {1, 5}), 1u);    // CR
+    EXPECT_EQ(unknown_column_move_bytes(5, {1, 6}), 2u);    // CR LF
+    EXPECT_EQ(unknown_column_move_bytes(5, {30, 5}), 5u);   // CSI 30G
+    EXPECT_EQ(unknown_column_move_bytes(5, {30, 6}), 6u);   // LF CSI 30G
+    EXPECT_EQ(unknown_column_move_bytes(5, {1, 9}), 4u);    // CSI 4E
+    EXPECT_EQ(unknown_column_move_bytes(5, {30, 20}), 8u);  // CSI 20;30H
 }
 
 TEST(PenChangeBytes, NamesWhatDiffersOrResets) {
@@ -111,6 +121,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, MinimalUpdateErasing,
                              EraseCase{"text_after_clearing", "\x1b[HXXXXXXXXXX\x1b[5;1HYYYYYYYYYY",
                                        "\x1b[44m\x1b[2J\x1b[3;3Hhi", 5 + 4 + 6 + 2}),
                          [](const auto& info) { return info.param.name; });
+
+// A row written on a blank screen, the cursor hidden: `update` is an optimal way to write it.
+struct RowCase {
+    std::string name;
+    std::string update;
+    friend void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MinimalUpdateOfARow : public testing::TestWithParam<RowCase> {};
+
+TEST_P(MinimalUpdateOfARow, TakesAsManyBytesAsItsOptimalUpdate) {
+    const auto [before, after] = change("\x1b[?25l\x1b[H", GetParam().update);
+    EXPECT_EQ(minimal_update_bytes(before, after), GetParam().update.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinimalUpdateOfARow,
+    testing::Values(
+        // CUP and the text.
+        RowCase{"ascii", "\x1b[3;15Habc"},
+        // The PC's own characters, ambiguous in width or not, are one cell each: no move.
+        RowCase{"code_page_437", "\x1b[3;15H\u2500\u2502\u00e9b"},
+        // A wide character is written whole, its right half with it; the column after it is
+        // not known, so the next cell is reached by CHA.
+        RowCase{"wide", "\x1b[3;15H\u6d4b\x1b[17Ga"},
+        RowCase{"wide_at_the_end", "\x1b[3;15H\u6d4b"},
+        // From a column not known to the next row's first cell: CR LF.
+        RowCase{"wide_then_next_row", "\x1b[3;15H\u6d4b\r\nx"},
+        // A character with a combining mark is one cell, its bytes all written, then CHA.
+        RowCase{"combining", "\x1b[3;15He\u0301\x1b[16Gb"},
+        // Any other character beyond code page 437, one cell wide or not, is followed so too.
+        RowCase{"beyond_code_page_437", "\x1b[3;15H\u0436\x1b[16Gb"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MinimalUpdateBytes, MovesAVisibleCursorBackFromAColumnNotKnown) {
+    const auto [before, after] = change("\x1b[H", "\x1b[3;15H\u6d4b\x1b[17G");
+    EXPECT_EQ(after.cursor, (VtScreen::Position{17, 3}));
+    EXPECT_EQ(minimal_update_bytes(before, after), 7u + 3u + 5u);
+}
 
 }  // namespace
 }  // namespace bench

@@ -142,6 +142,12 @@ VtCell VtScreen::cell(int col, int row) const {
     vterm_screen_get_cell(impl_->screen, VTermPos{.row = row - 1, .col = col - 1}, &raw);
     VtCell result;
     if (raw.chars[0] != 0) result.ch = static_cast<char32_t>(raw.chars[0]);
+    static_assert(std::tuple_size_v<decltype(result.marks)> == VTERM_MAX_CHARS_PER_CELL - 1);
+    // A right half holds nothing beyond its marker (libvterm leaves what was there before).
+    for (std::size_t i = 1;
+         result.ch != kRightHalf && i < VTERM_MAX_CHARS_PER_CELL && raw.chars[i - 1] != 0; ++i)
+        result.marks[i - 1] = static_cast<char32_t>(raw.chars[i]);
+    result.width = raw.width;
     result.fg = palette_index(raw.fg, VTERM_COLOR_IS_DEFAULT_FG(&raw.fg));
     result.bg = palette_index(raw.bg, VTERM_COLOR_IS_DEFAULT_BG(&raw.bg));
     result.bold = raw.attrs.bold;

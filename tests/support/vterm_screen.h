@@ -3,6 +3,7 @@
 // emulated screen's readers in screen.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ namespace testing_support {
 inline constexpr int kDefaultColor = -1;  // the terminal's own default (SGR 39 / 49)
 inline constexpr int kOtherColor = -2;    // a 256-colour index above 15 or a direct RGB colour
 
+// The ch of the cell right of a wide character, which that character covers.
+inline constexpr char32_t kRightHalf = 0xFFFFFFFF;
+
 struct VtCell {
     char32_t ch = U' ';      // the cell's first code point; an untouched cell reads as a blank
     int fg = kDefaultColor;  // 0-15, or one of the two constants above
@@ -25,6 +29,9 @@ struct VtCell {
     bool blink = false;
     bool reverse = false;
     bool underline = false;
+    // The combining characters after ch, in order; 0 past the last.
+    std::array<char32_t, 5> marks{};
+    int width = 1;  // 2 for a wide character, whose right half is the next cell
     friend bool operator==(const VtCell&, const VtCell&) = default;
 };
 
