@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,14 @@ class VideoWindowTest : public DosTest {
     }
     static char* colour() { return reinterpret_cast<char*>(0xB8000000L); }
     static char* mono() { return reinterpret_cast<char*>(0xB0000000L); }
+    // Whether `check` holds in a child made by fork, which ends with it.
+    static bool holds_in_child(const std::function<bool()>& check) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) _exit(check() ? 0 : 1);
+        int status = -1;
+        return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 };
 
 TEST_F(VideoWindowTest, ALiteralFarPointerWritesTheScreen) {
@@ -71,17 +80,11 @@ TEST_F(VideoWindowTest, AFreshMachineIsBlankInTheSameWindow) {
 
 TEST_F(VideoWindowTest, ForkGivesTheChildPagesOfItsOwn) {
     colour()[0] = 'P';
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    EXPECT_TRUE(holds_in_child([] {
         const bool inherited = colour()[0] == 'P';
         colour()[0] = 'C';
-        const bool shared_in_child = screen().at(0, 0).ch == 'C' && mono()[0] == 'C';
-        _exit(inherited && shared_in_child ? 0 : 1);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return inherited && screen().at(0, 0).ch == 'C' && mono()[0] == 'C';
+    }));
     EXPECT_EQ(colour()[0], 'P');
     EXPECT_EQ(screen().at(0, 0).ch, 'P');
 }
@@ -103,17 +106,11 @@ TEST_F(VideoWindowTest, A255x255ScreenBeginsInTheWindowAndGoesOnPastIt) {
     colour()[0] = 'W';  // a direct write is seen on the screen's first cell
     pickwell::kbhit();
     EXPECT_EQ(screen().at(0, 0).ch, 'W');
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    EXPECT_TRUE(holds_in_child([] {
         const bool inherited = screen().at(254, 254).ch == 'Z' && screen().at(64, 64).ch == 'B';
         colour()[0] = 'C';
-        const bool own = screen().at(0, 0).ch == 'C' && mono()[0] == 'C';
-        _exit(inherited && own ? 0 : 1);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return inherited && screen().at(0, 0).ch == 'C' && mono()[0] == 'C';
+    }));
     EXPECT_EQ(colour()[0], 'W');
     EXPECT_EQ(screen().at(254, 254).ch, 'Z');
     // A DOS mode again: its 80x25 in the same 32 KB, cleared.
