@@ -19,8 +19,6 @@ namespace pickwell::console {
 namespace {
 
 constexpr std::size_t kBytes = kVideoStorageBytes;
-// What a window shows: the 32 KB of the DOS modes, the first of the pages.
-constexpr std::size_t kWindowBytes = kVideoMemoryBytes;
 constexpr std::array<VideoWindow, 2> kWindows{kColourWindow, kMonochromeWindow};
 
 std::array<bool, kWindows.size()>& windows_mapped() {
@@ -29,6 +27,9 @@ std::array<bool, kWindows.size()>& windows_mapped() {
 }
 
 #if defined(__linux__)
+
+// What a window shows: the 32 KB of the DOS modes, the first of the pages.
+constexpr std::size_t kWindowBytes = kVideoMemoryBytes;
 
 // The pages and the shared memory object they map, which is kept open so that a child made by
 // fork() can copy it without touching the pages that were never written.
