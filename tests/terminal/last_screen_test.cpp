@@ -88,7 +88,7 @@ TEST_F(LastScreenTest, TheMostBytesFitTheRoomReservedForThem) {
     // The largest screen that video memory holds, every cell as long as a cell can be: a line
     // character of three bytes, or a four-byte character with more marks than fit.
     const int cols = kMaxTerminalSide;
-    const int rows = std::min<int>(kMaxTerminalSide, static_cast<int>(VideoMemory::kCells) / cols);
+    const int rows = kMaxTerminalSide;
     video_.reshape({cols, rows});
     for (const bool glyphs : {false, true}) {
         for (int row = 0; row < rows; ++row) {
