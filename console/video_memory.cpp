@@ -1,6 +1,7 @@
 #include <pickwell/video_memory.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -92,18 +93,23 @@ void VideoMemory::set(int col, int row, Cell cell) {
     }
     clear_glyphs(row, col, col);
     target = cell;
+    written_here(i);
     const Covered& was = glyphs_.empty() ? Covered{} : covered_[i];
     if (was.glyph != kNoGlyph && was.cell.ch == cell.ch &&
         (was.cell.attr == cell.attr || was.first_attr == cell.attr)) {
         glyphs_[i] = covered_[i].glyph;
         covered_[i].glyph = kNoGlyph;
-        written_here(i);
     }
     ++generation_;
 }
 
 void VideoMemory::written_here(std::size_t i) {
     if (exposed_ && i < seen_.size()) seen_[i] = cells_[i];
+}
+
+void VideoMemory::written_here(std::size_t first, std::size_t count) {
+    if (exposed_ && first < seen_.size())
+        std::copy_n(cells_ + first, std::min(count, seen_.size() - first), seen_.begin() + first);
 }
 
 void VideoMemory::make_glyph_room(std::size_t cells) {
@@ -177,6 +183,7 @@ void VideoMemory::fill_row(int row, int from_col, int to_col, Cell cell) {
     if (plain && std::all_of(first, last, [&](const Cell& c) { return c == cell; })) return;
     clear_glyphs(row, from_col, to_col);
     std::fill(first, last, cell);
+    written_here(static_cast<std::size_t>(first - cells_), static_cast<std::size_t>(last - first));
     ++generation_;
 }
 
@@ -198,9 +205,8 @@ void VideoMemory::copy_row(int src_row, int from_col, int to_col, int dst_row, i
     if (!glyphs_.empty()) {
         const auto g = [&](auto it) { return glyphs_.begin() + (it - cells_); };
         copy(g(first), g(last), g(dest));
-        for (auto i = dest - cells_; i < dest - cells_ + (last - first); ++i)
-            written_here(static_cast<std::size_t>(i));
     }
+    written_here(static_cast<std::size_t>(dest - cells_), static_cast<std::size_t>(last - first));
     ++generation_;
 }
 
@@ -212,7 +218,9 @@ std::uint8_t* VideoMemory::bytes() {
 
 void VideoMemory::notice_direct_writes() {
     const auto shown = static_cast<std::ptrdiff_t>(reachable_cells());
-    if (!exposed_ || std::equal(cells_, cells_ + shown, seen_.begin())) return;
+    // Compared as bytes: the common case, nothing written, runs at the speed of memory.
+    if (!exposed_ || std::memcmp(cells_, seen_.data(), reachable_cells() * sizeof(Cell)) == 0)
+        return;
     // A cell written so shows its byte again.
     for (std::ptrdiff_t i = 0; !glyphs_.empty() && i < shown; ++i)
         if (cells_[static_cast<std::size_t>(i)] != seen_[static_cast<std::size_t>(i)])

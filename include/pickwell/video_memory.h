@@ -212,6 +212,8 @@ class VideoMemory {
     // Cell `i` was written through this class, not by a program's direct write: video memory
     // shared with the program is compared with what was last seen to tell the two apart.
     void written_here(std::size_t i);
+    // The same for the `count` cells from `first` on.
+    void written_here(std::size_t first, std::size_t count);
     // Clears the glyphs of columns [from_col, to_col] of `row`, and the other half of a wide
     // character cut there, which becomes a blank.
     void clear_glyphs(int row, int from_col, int to_col);
