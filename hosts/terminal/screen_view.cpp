@@ -47,7 +47,8 @@ void ScreenView::cut_glyphs(const ScreenImage& full, ScreenImage& shown) const {
     }
 }
 
-void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImage& shown) {
+const ScreenImage& ScreenView::show(const ScreenImage& full, TerminalSize terminal,
+                                   ScreenImage& shown) {
     if (full.size != screen_) {
         screen_ = full.size;
         origin_ = {0, 0};
@@ -71,6 +72,8 @@ void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImag
         if (pointer_ && pointer_moved && inside(*pointer_, origin_, size_)) push_at_edge(*pointer_);
         if (pointer_) bring_into_view(*pointer_);
     }
+    // The whole screen in view, as it mostly is, needs no copy.
+    if (size_ == screen_) return full;
 
     if (shown.size != size_) shown.resize(size_);
     for (int row = 0; row < size_.rows; ++row) {
@@ -86,6 +89,7 @@ void ScreenView::show(const ScreenImage& full, TerminalSize terminal, ScreenImag
     if (full.pointer && inside(*full.pointer, origin_, size_))
         shown.pointer =
             CellPosition{full.pointer->col - origin_.col, full.pointer->row - origin_.row};
+    return shown;
 }
 
 void ScreenView::bring_into_view(CellPosition at) {

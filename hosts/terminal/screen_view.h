@@ -17,10 +17,11 @@ namespace pickwell::console::terminal {
 
 class ScreenView {
   public:
-    // Follows `full`, the whole screen, on a terminal of `terminal`, and cuts the part in view
-    // into `shown` (the cursor hidden when it is out of view). A screen of a new size is seen
-    // from its top left.
-    void show(const ScreenImage& full, TerminalSize terminal, ScreenImage& shown);
+    // Follows `full`, the whole screen, on a terminal of `terminal`, and returns the part in
+    // view: `full` itself when the terminal shows all of it, or else that part cut into `cut`
+    // (the cursor hidden when it is out of view). A screen of a new size is seen from its top
+    // left.
+    const ScreenImage& show(const ScreenImage& full, TerminalSize terminal, ScreenImage& cut);
     // A report of the terminal's mouse, in driver units of the terminal's cells, on the screen.
     MouseEvent to_screen(MouseEvent report) const;
     // The screen's cell at the top left of the view.

@@ -359,8 +359,7 @@ void TerminalHost::show(const ScreenImage& image) {
     }
     notice_shown_ = false;
     const TerminalSize terminal = size_.value_or(TerminalSize{image.width(), image.height()});
-    view_.show(image, terminal, in_view_);
-    const std::string& bytes = writer_->update(in_view_);
+    const std::string& bytes = writer_->update(view_.show(image, terminal, in_view_));
     // A frame cut short by a stop leaves the terminal in a state nobody knows.
     if (!bytes.empty() && !session_->write(bytes)) writer_->forget(size_);
     if (writer_->shape_sent()) session_->cursor_shape_set();

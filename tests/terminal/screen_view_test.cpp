@@ -39,14 +39,14 @@ class ScreenViewFollows : public testing::TestWithParam<FollowCase> {};
 TEST_P(ScreenViewFollows, TheCursorAndThePointer) {
     const FollowCase& c = GetParam();
     ScreenView view;
-    ScreenImage full = labelled(c.screen), shown;
+    ScreenImage full = labelled(c.screen), cut;
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step& step = c.steps[i];
         SCOPED_TRACE("step " + std::to_string(i));
         full.cursor = step.cursor.value_or(CellPosition{0, 0});
         full.cursor_style = step.cursor ? CursorStyle::underline : CursorStyle::hidden;
         full.pointer = step.pointer;
-        view.show(full, c.terminal, shown);
+        const ScreenImage& shown = view.show(full, c.terminal, cut);
         EXPECT_EQ(view.origin(), step.origin);
         const ScreenSize size{std::min(c.terminal.cols, c.screen.cols),
                               std::min(c.terminal.rows, c.screen.rows)};
@@ -113,6 +113,14 @@ TEST(ScreenView, CutsTheCursorAndPointerIntoTheViewAndHidesACursorOutOfIt) {
     EXPECT_EQ(view.origin(), (CellPosition{0, 0}));
     EXPECT_EQ(shown.cursor_style, CursorStyle::hidden);
     EXPECT_EQ(shown.pointer, (CellPosition{3, 0}));
+}
+
+TEST(ScreenView, AScreenWhollyInViewIsShownAsItIsWithoutACopy) {
+    ScreenView view;
+    ScreenImage full = labelled(k80x25), cut;
+    EXPECT_EQ(&view.show(full, {80, 25}, cut), &full);
+    EXPECT_EQ(&view.show(full, {120, 40}, cut), &full);
+    EXPECT_EQ(&view.show(full, {80, 24}, cut), &cut);
 }
 
 TEST(ScreenView, MapsMouseReportsThroughTheViewOntoTheScreen) {
