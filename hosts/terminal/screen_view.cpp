@@ -48,7 +48,7 @@ void ScreenView::cut_glyphs(const ScreenImage& full, ScreenImage& shown) const {
 }
 
 const ScreenImage& ScreenView::show(const ScreenImage& full, TerminalSize terminal,
-                                   ScreenImage& shown) {
+                                    ScreenImage& shown) {
     if (full.size != screen_) {
         screen_ = full.size;
         origin_ = {0, 0};
