@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,12 @@ struct WakePipe {
 // Set and read on the thread that waits for input.
 std::optional<Deadline::Clock::time_point> due_by_host;
 
+// Set after each wake's byte is written, so that taking the wake reads the pipe only when there
+// is one: a byte in the pipe always has the flag set after it, and the taker clears the flag
+// before it empties the pipe.
+std::atomic<bool> wake_pending{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from signal handlers");
+
 WakePipe& wake_pipe() {
     static WakePipe pipe;
     return pipe;
@@ -75,20 +82,17 @@ void wake_input_wait() {
     const int saved = errno;
     while (::write(wake_pipe().write_end, &byte, 1) < 0 && errno == EINTR) {
     }
+    wake_pending.store(true, std::memory_order_release);
     errno = saved;
 }
 
 bool take_input_wake() {
+    if (!wake_pending.exchange(false, std::memory_order_acq_rel)) return false;
     char bytes[64];
-    bool woken = false;
     for (;;) {
         const ssize_t n = ::read(wake_pipe().read_end, bytes, sizeof bytes);
-        if (n > 0) {
-            woken = true;
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        return woken;
+        if (n > 0 || (n < 0 && errno == EINTR)) continue;
+        return true;
     }
 }
 
