@@ -61,7 +61,6 @@ void VideoMemory::reshape(ScreenSize size) {
     if (!glyphs_.empty()) make_glyph_room(static_cast<std::size_t>(size.cols * size.rows));
     keep(cells_, Cell{});
     keep(glyphs_.empty() ? nullptr : glyphs_.data(), kNoGlyph);
-    keep(covered_.empty() ? nullptr : covered_.data(), Covered{});
     set_size(size);
     for (const int row : cut) {
         glyphs_[index(size.cols - 1, row)] = kNoGlyph;
@@ -72,7 +71,6 @@ void VideoMemory::reshape(ScreenSize size) {
 void VideoMemory::fill_all(Cell cell) {
     std::fill_n(cells_, kCells, cell);
     std::fill(glyphs_.begin(), glyphs_.end(), kNoGlyph);
-    std::fill(covered_.begin(), covered_.end(), Covered{});
     if (exposed_) std::copy_n(cells_, reachable_cells(), seen_.begin());
     ++generation_;
 }
@@ -83,9 +81,6 @@ void VideoMemory::set(int col, int row, Cell cell) {
     if (target == cell) return;
     // A new attribute alone (a shadow, a highlight) keeps the character the cell shows.
     if (target.ch == cell.ch && glyph_at(col, row) != kNoGlyph) {
-        Covered& was = covered_[i];
-        if (was.glyph != glyphs_[i] || was.cell.ch != target.ch)
-            was = Covered{target, target.attr, glyphs_[i]};
         target.attr = cell.attr;
         written_here(i);
         ++generation_;
@@ -94,12 +89,6 @@ void VideoMemory::set(int col, int row, Cell cell) {
     clear_glyphs(row, col, col);
     target = cell;
     written_here(i);
-    const Covered& was = glyphs_.empty() ? Covered{} : covered_[i];
-    if (was.glyph != kNoGlyph && was.cell.ch == cell.ch &&
-        (was.cell.attr == cell.attr || was.first_attr == cell.attr)) {
-        glyphs_[i] = covered_[i].glyph;
-        covered_[i].glyph = kNoGlyph;
-    }
     ++generation_;
 }
 
@@ -116,10 +105,10 @@ void VideoMemory::make_glyph_room(std::size_t cells) {
     const std::size_t room = std::max(kCells, cells);
     if (glyphs_.size() >= room) return;
     glyphs_.resize(room, kNoGlyph);
-    covered_.resize(room, Covered{});
 }
 
 void VideoMemory::set_glyph(int col, int row, Cell cell, Glyph glyph, bool wide) {
+    if (glyphs_.empty() && glyph == kNoGlyph) return set(col, row, cell);
     make_glyph_room(shown_cells());
     const int last = wide && col + 1 < size_.cols ? col + 1 : col;
     clear_glyphs(row, col, last);
@@ -152,15 +141,7 @@ std::u32string VideoMemory::cluster(Glyph glyph) const {
 
 void VideoMemory::clear_glyphs(int row, int from_col, int to_col) {
     if (glyphs_.empty()) return;
-    const auto uncover = [&](int col) {
-        const std::size_t i = index(col, row);
-        if (glyphs_[i] == kNoGlyph) return;
-        Covered& was = covered_[i];
-        // The same glyph's earlier attribute stays known.
-        const bool same = was.glyph == glyphs_[i] && was.cell.ch == cells_[i].ch;
-        was = Covered{cells_[i], same ? was.first_attr : cells_[i].attr, glyphs_[i]};
-        glyphs_[i] = kNoGlyph;
-    };
+    const auto uncover = [&](int col) { glyphs_[index(col, row)] = kNoGlyph; };
     const auto blank_out = [&](int col) {
         uncover(col);
         cells_[index(col, row)].ch = ' ';

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include <pickwell/conio.h>
 #include <pickwell/interrupts.h>
 
+#include "console/saved_glyphs.h"
 #include "library/console_loan.h"
 #include "library/menu_geometry.h"
 
@@ -35,6 +37,13 @@ constexpr FramePieces kFrames[3] = {
 
 void set_window(const geometry::Rect& r) {
     window(r.left, r.top, r.right, r.bottom);
+}
+
+// The glyphs of each open menu's saved area, beside the cells of its buffer, where the screen
+// showed any: kept here so that the class stays as DOS-era programs know it.
+std::unordered_map<const txmenu*, console::SavedGlyphs>& glyphs_under() {
+    static std::unordered_map<const txmenu*, console::SavedGlyphs> saved;
+    return saved;
 }
 
 }  // namespace
@@ -104,6 +113,9 @@ void txmenu::open() {
         buffer = static_cast<char*>(std::malloc(geometry::cells(saved) * 2));
         if (buffer == nullptr) out_of_heap();
         gettext(saved.left, saved.top, saved.right, saved.bottom, buffer);
+        if (console::screen().glyphs() != nullptr)
+            glyphs_under()[this] =
+                console::SavedGlyphs(saved.left, saved.top, saved.right, saved.bottom);
         if (shadow == ON) cast_shadow();
 
         if (orientation == HORZ) {
@@ -238,6 +250,12 @@ void txmenu::close() {
     mouse.Hide();
     const geometry::Rect saved = geometry::saved_area(*this);
     puttext(saved.left, saved.top, saved.right, saved.bottom, buffer);
+    if (const auto glyphs = glyphs_under().find(this); glyphs != glyphs_under().end()) {
+        glyphs->second.restore();
+        glyphs_under().erase(glyphs);
+    } else {
+        console::SavedGlyphs::none(saved.left, saved.top, saved.right, saved.bottom).restore();
+    }
     std::free(buffer);
     buffer = nullptr;
     opened = FALSE;

@@ -148,9 +148,8 @@ class VideoMemory {
     /// checked them against the screen.
     const Cell& at(int col, int row) const { return cells_[index(col, row)]; }
     /// Writes the cell at 0-based (`col`, `row`). A cell given its own byte keeps its glyph
-    /// (a shadow or a highlight changes only the attribute); one given back the byte and attribute
-    /// it had when a write covered its glyph shows that glyph again, so that what a menu saves and
-    /// puts back keeps its characters.
+    /// (a shadow or a highlight changes only the attribute); any other byte shows itself. What
+    /// a cell showed is put back with set_glyph.
     void set(int col, int row, Cell cell);
     /// Every cell of the screen, row by row from the top left.
     ScreenCells cells() const { return ScreenCells(cells_, shown_cells()); }
@@ -161,7 +160,8 @@ class VideoMemory {
 
     /// Writes `cell` at (`col`, `row`) showing `glyph` (a code point, or a cluster's glyph from
     /// glyph_for) instead of its byte, and a wide one's right half in the next cell (with the
-    /// same byte and attribute) when `wide`. Only for screens that are not a DOS mode.
+    /// same byte and attribute) when `wide`; kNoGlyph shows the byte, whatever the cell showed
+    /// before. Only for screens that are not a DOS mode.
     void set_glyph(int col, int row, Cell cell, Glyph glyph, bool wide);
     /// What the cell shows beyond its byte, kNoGlyph for nothing.
     Glyph glyph_at(int col, int row) const {
@@ -222,14 +222,6 @@ class VideoMemory {
     std::unique_ptr<Cell[]> own_;
     Cell* cells_;
     std::vector<Glyph> glyphs_;  // one a cell once the first glyph is set (make_glyph_room)
-    // A glyph that a write covered, and the cell it was on: writing that cell back (a menu
-    // putting back what it saved) shows the glyph again.
-    struct Covered {
-        Cell cell;                  // as it was when covered
-        std::uint8_t first_attr{};  // its attribute before a shadow or highlight changed it
-        Glyph glyph = kNoGlyph;
-    };
-    std::vector<Covered> covered_;
     std::vector<std::u32string> clusters_;  // the clusters that glyphs from kClusterBase name
     int cursor_col_ = 0;
     int cursor_row_ = 0;

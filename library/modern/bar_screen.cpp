@@ -20,6 +20,10 @@ void write(const geometry::Rect& r, const std::vector<char>& cells) {
     puttext(r.left, r.top, r.right, r.bottom, cells.data());
 }
 
+console::SavedGlyphs glyphs_of(const geometry::Rect& r) {
+    return console::SavedGlyphs(r.left, r.top, r.right, r.bottom);
+}
+
 geometry::Rect covered(const txmenu& m) {
     return {m.left, m.top, m.right, m.bottom};
 }
@@ -54,8 +58,10 @@ void BarScreen::fill_rest() {
     const geometry::Rect titles = covered(bar_.engine());
     const geometry::Rect rest{titles.right + 1, titles.top, screen_width(), titles.top};
     beyond_.clear();
+    beyond_glyphs_ = {};
     if (rest.left > rest.right) return;
     beyond_ = read(rest);
+    beyond_glyphs_ = glyphs_of(rest);
     // The bar's last cell is a blank in its colours.
     const std::vector<char> last = read({titles.right, titles.top, titles.right, titles.top});
     std::vector<char> blanks(beyond_.size());
@@ -76,18 +82,26 @@ void BarScreen::take_away() {
     // the program's.
     const geometry::Rect saved = geometry::saved_area(bar_.engine());
     const std::vector<char> around = read(saved);
+    const console::SavedGlyphs around_glyphs = glyphs_of(saved);
     const std::vector<char> shown = read(bar);
     bar_.close();
     std::vector<char> under = read(bar);
+    const console::SavedGlyphs under_glyphs = glyphs_of(bar);
     write(saved, around);
+    around_glyphs.restore();
+    std::vector<int> drawn_over;
     for (std::size_t cell = 0; 2 * cell < under.size(); ++cell) {
         const std::size_t at = 2 * cell;
         if (shown[at] != drawn_[at] || shown[at + 1] != drawn_[at + 1]) {
             under[at] = shown[at];
             under[at + 1] = shown[at + 1];
+            drawn_over.push_back(bar.left + static_cast<int>(cell));
         }
     }
     write(bar, under);
+    under_glyphs.restore();
+    for (const int col : drawn_over)
+        around_glyphs.restore(col, bar.top);
     // What lies right of the titles, on as much of the row as the screen still has.
     const int right = std::min(row_.right, screen_width());
     for (int col = bar.right + 1; col <= right; ++col) {
@@ -95,8 +109,9 @@ void BarScreen::take_away() {
         const auto was = static_cast<std::size_t>(2 * (col - bar.right - 1));
         const std::vector<char> now = read({col, bar.top, col, bar.top});
         if (now[0] != drawn_[at] || now[1] != drawn_[at + 1]) continue;
-        if (was + 1 < beyond_.size())
-            write({col, bar.top, col, bar.top}, {beyond_[was], beyond_[was + 1]});
+        if (was + 1 >= beyond_.size()) continue;
+        write({col, bar.top, col, bar.top}, {beyond_[was], beyond_[was + 1]});
+        beyond_glyphs_.restore(col, bar.top);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "console/saved_glyphs.h"
 #include "library/menu_geometry.h"
 #include "library/modern/menu_panel.h"
 
@@ -38,6 +39,7 @@ class BarScreen {
     geometry::Rect row_{};      // the cells the bar covers as it drew them
     std::vector<char> drawn_;   // the bar's cells as it drew them, characters and attributes
     std::vector<char> beyond_;  // what lay right of the titles before the bar was drawn
+    console::SavedGlyphs beyond_glyphs_;  // and what its cells showed
 };
 
 }  // namespace pickwell::modern

@@ -120,6 +120,7 @@ SavedArea::SavedArea(Cell corner, int width, int height)
       width_(width),
       height_(height),
       cells_(static_cast<std::size_t>(2 * width * height)),
+      glyphs_(corner.column, corner.row, corner.column + width - 1, corner.row + height - 1),
       cursor_shape_(cursortype()),
       cursor_x_(wherex()),
       cursor_y_(wherey()) {
@@ -130,6 +131,7 @@ SavedArea::SavedArea(Cell corner, int width, int height)
 SavedArea::~SavedArea() {
     puttext(corner_.column, corner_.row, corner_.column + width_ - 1, corner_.row + height_ - 1,
             cells_.data());
+    glyphs_.restore();
     gotoxy(cursor_x_, cursor_y_);
     if (cursor_shape_ >= 0) _setcursortype(cursor_shape_);
 }

@@ -13,6 +13,8 @@
 #include <pickwell/color.h>
 #include <pickwell/menu_item.h>
 
+#include "console/saved_glyphs.h"
+
 namespace pickwell::modern {
 
 std::uint8_t attribute(Color text, Color background);
@@ -45,6 +47,7 @@ class SavedArea {
     int width_;
     int height_;
     std::vector<char> cells_;
+    console::SavedGlyphs glyphs_;
     int cursor_shape_;
     int cursor_x_, cursor_y_;
 };

@@ -79,31 +79,29 @@ std::vector<TextCell> text_cells(std::string_view text, bool unicode) {
 
 void show_cell_text(Cell start, const std::vector<TextCell>& cells, int count) {
     console::VideoMemory& video = console::machine().video();
+    const int row = start.row - 1;
     for (int k = 0; k < count; ++k) {
         const TextCell& cell = cells[static_cast<std::size_t>(k)];
-        if (cell.text.empty()) continue;
         const int col = start.column - 1 + k;
-        const int row = start.row - 1;
+        const console::Cell shown = video.at(col, row);
         // A wide character whose right half would be cut off stays its replacement cell.
-        if (cell.wide && k + 1 >= count) continue;
-        video.set_glyph(col, row, video.at(col, row), video.glyph_for(cell.text), cell.wide);
+        if (cell.text.empty() || (cell.wide && k + 1 >= count)) {
+            // The byte is the character, whatever the cell showed before.
+            if (video.glyph_at(col, row) != console::kNoGlyph || shown.ch != cell.byte)
+                video.set_glyph(col, row, console::Cell{cell.byte, shown.attr},
+                                console::kNoGlyph, false);
+            continue;
+        }
+        video.set_glyph(col, row, shown, video.glyph_for(cell.text), cell.wide);
         if (cell.wide) ++k;
     }
 }
 
 void put_text(Cell start, std::string_view text, std::size_t width, std::uint8_t attribute) {
-    const bool unicode = unicode_screen();
-    std::vector<TextCell> cells = text_cells(text, unicode);
+    const std::vector<TextCell> cells = text_cells(text, unicode_screen());
     std::string bytes;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        bytes += static_cast<char>(cells[k].byte);
-        // A '?' of the text shows as its own glyph: a cell that showed a character beyond code
-        // page 437 keeps it when it is given the replacement byte again.
-        if (cells[k].wide)
-            bytes += static_cast<char>(cells[++k].byte);
-        else if (unicode && cells[k].text.empty() && cells[k].byte == kReplacement)
-            cells[k].text.push_back(U'?');
-    }
+    for (const TextCell& cell : cells)
+        bytes += static_cast<char>(cell.byte);
     put_cells(start, fitted(bytes, width), attribute);
     const int room = std::min(static_cast<int>(std::min(cells.size(), width)),
                               screen_columns() - start.column + 1);

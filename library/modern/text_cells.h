@@ -26,7 +26,8 @@ void take_screen();
 // The cells of `text`, on a Unicode screen or on a DOS mode.
 std::vector<TextCell> text_cells(std::string_view text, bool unicode);
 // Shows the text of the first `count` cells of `cells`, which are on the screen from `start` on
-// with their bytes written already; the attribute of each cell stays as it is.
+// with their bytes written already: a cell with text shows it, every other cell its byte, whatever
+// it showed before. The attribute of each cell stays as it is.
 void show_cell_text(Cell start, const std::vector<TextCell>& cells, int count);
 // Writes UTF-8 `text` in the `width` cells from `start` (cut, or padded with blanks; cut at the
 // right edge of the screen too) in `attribute`, as a control shows its text.
