@@ -48,20 +48,30 @@ void BarScreen::show() {
         if (row().right == row_.right && read(row_) == drawn_) return;
         take_away();
     }
+    keep_rest();
     bar_.open();
     fill_rest();
     row_ = row();
     drawn_ = read(row_);
 }
 
-void BarScreen::fill_rest() {
+geometry::Rect BarScreen::rest() const {
     const geometry::Rect titles = covered(bar_.engine());
-    const geometry::Rect rest{titles.right + 1, titles.top, screen_width(), titles.top};
+    return {titles.right + 1, titles.top, screen_width(), titles.top};
+}
+
+void BarScreen::keep_rest() {
+    const geometry::Rect r = rest();
     beyond_.clear();
     beyond_glyphs_ = {};
-    if (rest.left > rest.right) return;
-    beyond_ = read(rest);
-    beyond_glyphs_ = glyphs_of(rest);
+    if (r.left > r.right) return;
+    beyond_ = read(r);
+    beyond_glyphs_ = glyphs_of(r);
+}
+
+void BarScreen::fill_rest() {
+    const geometry::Rect titles = covered(bar_.engine());
+    if (beyond_.empty()) return;
     // The bar's last cell is a blank in its colours.
     const std::vector<char> last = read({titles.right, titles.top, titles.right, titles.top});
     std::vector<char> blanks(beyond_.size());
@@ -69,7 +79,7 @@ void BarScreen::fill_rest() {
         blanks[at] = ' ';
         blanks[at + 1] = last[1];
     }
-    write(rest, blanks);
+    write(rest(), blanks);
 }
 
 void BarScreen::hide() {

@@ -32,7 +32,12 @@ class BarScreen {
     void take_away();
     // The top row from the bar's titles on to the screen's right edge.
     geometry::Rect row() const;
-    // Colours the top row right of the titles in the bar's colours, saving what was there.
+    // The top row right of the titles.
+    geometry::Rect rest() const;
+    // Saves what lies right of the titles, before the bar is drawn and cuts a wide character
+    // at its edge.
+    void keep_rest();
+    // Colours the top row right of the titles in the bar's colours.
     void fill_rest();
 
     Panel& bar_;
