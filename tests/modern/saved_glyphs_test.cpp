@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console/saved_glyphs.h"
 #include "tests/modern/loop_fixture.h"
 #include "tests/modern/script_names.h"
 
@@ -87,6 +88,31 @@ TEST_F(SavedGlyphsTest, ALiteralOverACharacterBeyondCodePage437ShowsItself) {
         pickwell::draw_text(Cell{1, 3}, c.under, Color::yellow, Color::blue);
         pickwell::draw_text(Cell{c.column, 3}, c.over, Color::yellow, Color::blue);
         EXPECT_EQ(pickwell::screen_text(Cell{1, 3}, 5), c.shown);
+    }
+}
+
+// Cells 2 to 5 of "测试你好" saved, written over and put back: the halves of 测 and 你 that lie
+// outside them come back too, unless something else was written there meanwhile.
+TEST_F(SavedGlyphsTest, PuttingBackARectangleMakesTheWideCharactersItsEdgesCutWhole) {
+    struct Case {
+        int written_beside;      // the column written outside the rectangle meanwhile, 0 for none
+        std::string_view shown;  // the first nine cells
+    };
+    const Case cases[] = {{0, "测试你好 "}, {1, "X 试你好 "}, {6, "测试 X好 "}, {9, "测试你好X"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written_beside);
+        pickwell::fill_screen(Color::blue);
+        pickwell::draw_text(Cell{1, 4}, "测试你好", Color::yellow, Color::blue);
+        std::vector<char> cells(2 * 4);
+        gettext(2, 4, 5, 4, cells.data());
+        const pickwell::console::SavedGlyphs glyphs(2, 4, 5, 4);
+        pickwell::draw_text(Cell{2, 4}, "abcd", Color::white, Color::black);
+        EXPECT_EQ(pickwell::screen_text(Cell{1, 4}, 8), " abcd 好");
+        if (c.written_beside != 0)
+            pickwell::draw_text(Cell{c.written_beside, 4}, "X", Color::yellow, Color::blue);
+        puttext(2, 4, 5, 4, cells.data());
+        glyphs.restore();
+        EXPECT_EQ(pickwell::screen_text(Cell{1, 4}, 9), c.shown);
     }
 }
 
