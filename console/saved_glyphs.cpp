@@ -101,9 +101,8 @@ void SavedGlyphs::restore_run(int row, int from, int to) const {
         } else if (wide) {
             // The right half lies right of the run.
             if (col + 1 <= last_ && half_left(col + 1)) {
-                const Cell tail = video.glyph_at(col + 1, row) == kWideTail
-                                      ? video.at(col + 1, row)
-                                      : cell(col + 1, row);
+                const Cell tail = video.glyph_at(col + 1, row) == kWideTail ? video.at(col + 1, row)
+                                                                            : cell(col + 1, row);
                 video.set_glyph(col, row, shown, g, true);
                 video.set(col + 1, row, tail);
             } else {
