@@ -71,15 +71,16 @@ void BarScreen::keep_rest() {
 
 void BarScreen::fill_rest() {
     const geometry::Rect titles = covered(bar_.engine());
-    if (beyond_.empty()) return;
+    const geometry::Rect r = rest();
+    if (r.left > r.right) return;
     // The bar's last cell is a blank in its colours.
     const std::vector<char> last = read({titles.right, titles.top, titles.right, titles.top});
-    std::vector<char> blanks(beyond_.size());
+    std::vector<char> blanks(2 * geometry::cells(r));
     for (std::size_t at = 0; at < blanks.size(); at += 2) {
         blanks[at] = ' ';
         blanks[at + 1] = last[1];
     }
-    write(rest(), blanks);
+    write(r, blanks);
 }
 
 void BarScreen::hide() {
