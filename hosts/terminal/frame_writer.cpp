@@ -192,8 +192,19 @@ void FrameWriter::update_rows(const ScreenImage& next, const Rows& rows, bool ev
     }
 }
 
+int FrameWriter::next_to_look_at(const ScreenImage& next, int col, int row) const {
+    if (every_cell_ || !next.glyphs.empty() || !shown_->glyphs.empty()) return col;
+    const auto first = static_cast<std::ptrdiff_t>(row * width());
+    const Cell* wanted = next.cells.data() + first;
+    const Cell* shown = shown_->cells.data() + first;
+    while (col < width() && wanted[col] == shown[col])
+        ++col;
+    return col;
+}
+
 void FrameWriter::update_row(const ScreenImage& next, int row) {
-    for (int col = 0; col < width(); ++col) {
+    for (int col = next_to_look_at(next, 0, row); col < width();
+         col = next_to_look_at(next, col + 1, row)) {
         const Cell& cell = next.at(col, row);
         Cell& shown = shown_cell(col, row);
         if (!changed(next, col, row)) {

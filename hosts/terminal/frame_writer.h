@@ -87,6 +87,9 @@ class FrameWriter {
     // Updates the rows marked in `rows`; with `every_cell`, every cell of them.
     void update_rows(const ScreenImage& next, const Rows& rows, bool every_cell);
     void update_row(const ScreenImage& next, int row);
+    // The first column from `col` on of `row` whose cell is not known to show as `next` has it
+    // (the width when there is none): past cells of the same bytes while neither side has glyphs.
+    int next_to_look_at(const ScreenImage& next, int col, int row) const;
     // Erases the run of blanks from (`col`, `row`) when that is shorter than writing it;
     // returns how many cells that settled, 0 when it did not erase.
     int erase_run(const ScreenImage& next, int col, int row);
