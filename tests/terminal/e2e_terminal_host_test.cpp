@@ -267,7 +267,9 @@ TEST_P(TerminalHostSuspend, RestoresTheTerminalAndRedrawsOnContinue) {
     ScreenProgram program(13);
     ASSERT_TRUE(program.shows_step(0)) << program.difference();
     GetParam().trigger(program.session());
-    ASSERT_TRUE(program.session().wait_stopped(kPromptly));
+    // The stop waits for the terminal's answer as the way out does; on a loaded machine that
+    // answer may come late, and a stop that never comes still fails.
+    ASSERT_TRUE(program.session().wait_stopped(kPromptlyWhenSilent));
     expect_terminal_restored(program);
 
     // The shell's own output meanwhile, and a terminal that clears the alternate screen when it
