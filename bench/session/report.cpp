@@ -1,5 +1,6 @@
 #include "bench/session/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -164,9 +165,13 @@ void print_comparison(std::ostream& out, const std::vector<ProgramResult>& resul
     for (const ProgramResult& r : results) {
         if (r.scenario->role == Scenario::Role::peer) peers.push_back(&r);
     }
+    // Columns as wide as the longest name, so that the figures stand under their names.
+    std::size_t column = 11;
+    for (const ProgramResult& r : results)
+        column = std::max(column, r.scenario->name.size() + 1);
     out << "\n" << left("", 26);
     for (const ProgramResult& r : results)
-        out << padded(r.scenario->name, 11);
+        out << padded(r.scenario->name, column);
     if (ours) {
         for (const ProgramResult* peer : peers)
             out << padded("qt/" + peer->scenario->name, 13);
@@ -175,7 +180,7 @@ void print_comparison(std::ostream& out, const std::vector<ProgramResult>& resul
     for (const Row& row : comparison_rows()) {
         out << left(row.name, 26);
         for (const ProgramResult& r : results)
-            out << padded(figure(row.value(r.summary), row.pattern), 11);
+            out << padded(figure(row.value(r.summary), row.pattern), column);
         if (ours) {
             for (const ProgramResult* peer : peers) {
                 const auto a = row.value(ours->summary);
