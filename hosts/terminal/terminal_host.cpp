@@ -273,12 +273,16 @@ bool TerminalHost::pump(int timeout_ms) {
         for (const KeyEvent& event : alt_events)
             hold(event);
     }
-    // A full read may have left more behind: the next query looks again at once.
-    if (ready > 0 && fds[0].revents != 0 && !read_terminal(now)) last_look_ = {};
-    decoder_.expire(now, decoded_);
-    for (const DecodedInput& input : decoded_)
-        handle(input);
-    decoded_.clear();
+    {
+        // An answer read is counted before the terminal can be given back.
+        const terminal_restorer::DeferredGiveBack taking_in;
+        // A full read may have left more behind: the next query looks again at once.
+        if (ready > 0 && fds[0].revents != 0 && !read_terminal(now)) last_look_ = {};
+        decoder_.expire(now, decoded_);
+        for (const DecodedInput& input : decoded_)
+            handle(input);
+        decoded_.clear();
+    }
     if (overflowed_) {
         overflowed_ = false;
         beep();

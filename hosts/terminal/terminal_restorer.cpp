@@ -46,9 +46,10 @@ struct RestoreState {
     pid_t owner = 0;  // the process that set the terminal up: no other gives it back
     // Whether this process is the owner, without a system call: cleared in a forked child.
     std::atomic<bool> owner_here{false};
-    // A frame's write is in progress on `writer`; a signal handler on that thread left
-    // `deferred_signal` to be raised again once it returned.
-    std::atomic<bool> writing{false};
+    // How many frame writes or deferring sections are in progress on `writer` (one inside the
+    // other at most); a signal handler on that thread left `deferred_signal` to be raised again
+    // once the last has ended.
+    std::atomic<int> deferring{0};
     std::atomic<pthread_t> writer{};
     std::atomic<int> deferred_signal{0};
 };
@@ -99,7 +100,7 @@ bool on_writer_thread() {
 // Until a frame's write in progress on another thread has returned, or the deadline passed: the
 // give-back then follows the write and never lands inside it.
 void await_frame_write(SignalSafeDeadline deadline) noexcept {
-    while (state.writing.load() && !on_writer_thread() && deadline.remaining_ms() > 0)
+    while (state.deferring.load() > 0 && !on_writer_thread() && deadline.remaining_ms() > 0)
         ::sched_yield();
 }
 
@@ -107,18 +108,15 @@ void await_frame_write(SignalSafeDeadline deadline) noexcept {
 // give-back waits for it (see defer_during_write and await_frame_write); -1 with errno 0 when
 // the terminal was given back first.
 ssize_t write_marked(std::string_view bytes) {
-    state.writer.store(::pthread_self());
-    // Set before armed is read, and armed is cleared before a restore reads it: either the
+    // Begun before armed is read, and armed is cleared before a restore reads it: either the
     // restore sees the write in progress or the write sees the terminal given back.
-    state.writing.store(true);
+    const DeferredGiveBack marked;
     ssize_t n = -1;
     int error = 0;
     if (armed()) {
         n = ::write(state.fd, bytes.data(), bytes.size());
         error = n < 0 ? errno : 0;
     }
-    state.writing.store(false);
-    if (const int sig = state.deferred_signal.exchange(0); sig != 0) ::raise(sig);
     errno = error;
     return n;
 }
@@ -161,8 +159,20 @@ bool armed() {
     return state.armed.load() && state.owner_here.load();
 }
 
+DeferredGiveBack::DeferredGiveBack() {
+    state.writer.store(::pthread_self());
+    state.deferring.fetch_add(1);
+}
+
+DeferredGiveBack::~DeferredGiveBack() {
+    if (state.deferring.fetch_sub(1) != 1) return;
+    const int saved_errno = errno;
+    if (const int sig = state.deferred_signal.exchange(0); sig != 0) ::raise(sig);
+    errno = saved_errno;
+}
+
 bool defer_during_write(int sig) noexcept {
-    if (!state.writing.load() || !on_writer_thread()) return false;
+    if (state.deferring.load() == 0 || !on_writer_thread()) return false;
     int none = 0;
     state.deferred_signal.compare_exchange_strong(none, sig);
     return true;

@@ -68,8 +68,21 @@ void restore(Drain drain, std::span<const std::string> main_screen = {}) noexcep
 bool write_while_armed(std::string_view bytes);
 
 // For a signal handler that gives the terminal back: true when it interrupted a frame's write
-// on its own thread. The handler then returns at once, and `sig` is raised again as soon as the
-// write has returned. Async-signal-safe.
+// or a DeferredGiveBack on its own thread. The handler then returns at once, and `sig` is
+// raised again as soon as that has ended. Async-signal-safe.
 bool defer_during_write(int sig) noexcept;
+
+// While one lives, the give-back waits as it does for a frame's write: a signal handler on the
+// same thread defers, a restore on another thread waits for its end. The host holds one while
+// it takes in what it read from the terminal, so that an answer the give-back would wait for
+// is never in its hands, read but not yet counted, when the terminal is given back. One thread
+// at a time; frame writes may come inside.
+class DeferredGiveBack {
+  public:
+    DeferredGiveBack();
+    ~DeferredGiveBack();
+    DeferredGiveBack(const DeferredGiveBack&) = delete;
+    DeferredGiveBack& operator=(const DeferredGiveBack&) = delete;
+};
 
 }  // namespace pickwell::console::terminal::terminal_restorer

@@ -192,5 +192,33 @@ TEST(TerminalRestorer, TakesASignalDuringAFramesWriteOnceTheWriteReturned) {
     EXPECT_TRUE(pty.restored());
 }
 
+// The host takes in what it read from the terminal: a signal meanwhile comes again once that
+// has ended, and a frame written inside does not end it early.
+TEST(TerminalRestorer, TakesASignalDuringTheTakingInOfInputOnceThatEnded) {
+    PseudoTerminal pty;
+    pty.make_raw();
+    arm_set_up(pty, "\x1b[?1049l", "");
+    struct sigaction action {};
+    action.sa_handler = &give_back_unless_writing;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    struct sigaction before {};
+    ::sigaction(SIGUSR1, &action, &before);
+    deferred = 0;
+    given_back = 0;
+    {
+        const terminal_restorer::DeferredGiveBack taking_in;
+        ::raise(SIGUSR1);
+        EXPECT_EQ(deferred.load(), 1);
+        EXPECT_TRUE(terminal_restorer::write_while_armed("frame"));
+        EXPECT_EQ(given_back.load(), 0);
+        EXPECT_TRUE(terminal_restorer::armed());
+    }
+    ::sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_EQ(given_back.load(), 1);
+    EXPECT_FALSE(terminal_restorer::armed());
+    EXPECT_TRUE(pty.restored());
+}
+
 }  // namespace
 }  // namespace pickwell::console::terminal
