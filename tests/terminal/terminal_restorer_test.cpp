@@ -158,6 +158,26 @@ void give_back_unless_writing(int sig) {
     ++given_back;
 }
 
+// SIGUSR1 handled by give_back_unless_writing while it lives, the counts from 0.
+class GiveBackOnSigusr1 {
+  public:
+    GiveBackOnSigusr1() {
+        struct sigaction action {};
+        action.sa_handler = &give_back_unless_writing;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGUSR1, &action, &before_);
+        deferred = 0;
+        given_back = 0;
+    }
+    ~GiveBackOnSigusr1() { ::sigaction(SIGUSR1, &before_, nullptr); }
+    GiveBackOnSigusr1(const GiveBackOnSigusr1&) = delete;
+    GiveBackOnSigusr1& operator=(const GiveBackOnSigusr1&) = delete;
+
+  private:
+    struct sigaction before_ {};
+};
+
 // A signal comes while the frame's write waits for a terminal that does not read: the handler
 // defers, and the signal comes again once the write has returned; the give-back then ends the
 // frame. Whether the kernel took the whole frame in that last write depends on how fast the
@@ -168,14 +188,7 @@ TEST(TerminalRestorer, TakesASignalDuringAFramesWriteOnceTheWriteReturned) {
     pty.stall();
     ::fcntl(pty.slave(), F_SETFL, ::fcntl(pty.slave(), F_GETFL) & ~O_NONBLOCK);
     arm_set_up(pty, "\x1b[?1049l", "");
-    struct sigaction action {};
-    action.sa_handler = &give_back_unless_writing;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    struct sigaction before {};
-    ::sigaction(SIGUSR1, &action, &before);
-    deferred = 0;
-    given_back = 0;
+    const GiveBackOnSigusr1 handler;
     const pthread_t writer = ::pthread_self();
     std::thread terminal([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -185,7 +198,6 @@ TEST(TerminalRestorer, TakesASignalDuringAFramesWriteOnceTheWriteReturned) {
     });
     terminal_restorer::write_while_armed(std::string(100'000, 'f'));
     terminal.join();
-    ::sigaction(SIGUSR1, &before, nullptr);
     EXPECT_EQ(deferred.load(), 1);
     EXPECT_EQ(given_back.load(), 1);
     EXPECT_FALSE(terminal_restorer::armed());
@@ -198,14 +210,7 @@ TEST(TerminalRestorer, TakesASignalDuringTheTakingInOfInputOnceThatEnded) {
     PseudoTerminal pty;
     pty.make_raw();
     arm_set_up(pty, "\x1b[?1049l", "");
-    struct sigaction action {};
-    action.sa_handler = &give_back_unless_writing;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    struct sigaction before {};
-    ::sigaction(SIGUSR1, &action, &before);
-    deferred = 0;
-    given_back = 0;
+    const GiveBackOnSigusr1 handler;
     {
         const terminal_restorer::DeferredGiveBack taking_in;
         ::raise(SIGUSR1);
@@ -214,7 +219,6 @@ TEST(TerminalRestorer, TakesASignalDuringTheTakingInOfInputOnceThatEnded) {
         EXPECT_EQ(given_back.load(), 0);
         EXPECT_TRUE(terminal_restorer::armed());
     }
-    ::sigaction(SIGUSR1, &before, nullptr);
     EXPECT_EQ(given_back.load(), 1);
     EXPECT_FALSE(terminal_restorer::armed());
     EXPECT_TRUE(pty.restored());
