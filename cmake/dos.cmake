@@ -18,7 +18,7 @@ foreach(example IN LISTS PICKWELL_DOS_EXAMPLES PICKWELL_DOS_CXX_EXAMPLES)
   endif()
   add_executable(dos_${example} ${source})
   target_link_libraries(dos_${example} PRIVATE pickwell_dos ${PICKWELL_PROGRAM_HOST})
-  target_link_options(dos_${example} PRIVATE ${PICKWELL_PROGRAM_LINK_OPTIONS})
+  pickwell_link_program(dos_${example})
 
   add_library(dos_${example}_entry OBJECT ${source})
   target_compile_definitions(dos_${example}_entry PRIVATE main=${example}_main)

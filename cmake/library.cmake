@@ -12,6 +12,7 @@ add_library(pickwell SHARED ${pickwell_objects})
 add_library(pickwell_static STATIC ${pickwell_objects})
 set_target_properties(pickwell PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 set_target_properties(pickwell_static PROPERTIES OUTPUT_NAME pickwell)
+pickwell_lay_out_code(pickwell)
 foreach(library pickwell pickwell_static)
   add_library(pickwell::${library} ALIAS ${library})
   target_include_directories(${library} PUBLIC
