@@ -64,6 +64,7 @@ std::vector<Row> comparison_rows() {
         {"  drawing / minimum", [](const Summary& s) { return s.help_screens.ratio; }, "%.3f"},
         {"bytes per key", [](const Summary& s) { return s.bytes_per_key; }, "%.1f"},
         {"CPU per key (ms)", [](const Summary& s) { return s.cpu_ms_per_key; }, "%.4f"},
+        {"  per bar move", [](const Summary& s) { return s.cpu_ms_per_move; }, "%.4f"},
         {"system calls per key", [](const Summary& s) { return s.syscalls_per_key; }, "%.2f"},
         {"  per bar move", [](const Summary& s) { return s.syscalls_per_move; }, "%.2f"},
         {"idle CPU (% of a core)", [](const Summary& s) { return s.idle_cpu_percent; }, "%.4f"},
@@ -197,9 +198,10 @@ void print_comparison(std::ostream& out, const std::vector<ProgramResult>& resul
 constexpr double kSyscallsPerMove = 3;
 // quicktour's CPU per key may exceed the floor's, what the kernel costs alone, by this much.
 constexpr double kOverFloor = 1.3;
-// fulltour changes several times quicktour's bytes per key (boxes, pull-downs, help screens)
-// and may cost this much more a key.
-constexpr double kFulltourOverQuicktour = 1.3;
+// A bar move of our other programs on a DOS screen may cost this much more than one of
+// quicktour's: the same move over a fuller screen (fulltour) or a taller one (80x50). Their
+// other keys open boxes, pull-downs and help screens, which quicktour has none of.
+constexpr double kMoveOverQuicktour = 1.3;
 
 void print_targets(std::ostream& out, const std::vector<ProgramResult>& results) {
     const ProgramResult* dialog = find(results, "dialog");
@@ -248,9 +250,12 @@ void print_targets(std::ostream& out, const std::vector<ProgramResult>& results)
                 cpu_target(format("%.1fx ", kOverFloor) + floor->scenario->name + "'s",
                            kOverFloor * *floor->summary.cpu_ms_per_key, true);
             }
-        } else if (quicktour && quicktour->summary.cpu_ms_per_key) {
-            cpu_target(format("%.1fx quicktour's", kFulltourOverQuicktour),
-                       kFulltourOverQuicktour * *quicktour->summary.cpu_ms_per_key, true);
+        } else if (r.scenario->dos_screen && quicktour && quicktour->summary.cpu_ms_per_move) {
+            print_target(out,
+                         name + ": CPU per bar move (ms), " +
+                             format("%.1fx quicktour's", kMoveOverQuicktour),
+                         s.cpu_ms_per_move,
+                         kMoveOverQuicktour * *quicktour->summary.cpu_ms_per_move, true, "%.4f");
         }
         const ProgramResult* earlier = find(results, earlier_name(name));
         if (earlier && earlier->summary.cpu_ms_per_key)
@@ -260,6 +265,7 @@ void print_targets(std::ostream& out, const std::vector<ProgramResult>& results)
                 << format("%.4f", *floor->summary.cpu_ms_per_key) << ": "
                 << format("%.4f", *s.cpu_ms_per_key - *floor->summary.cpu_ms_per_key) << "\n";
         }
+        if (!r.scenario->dos_screen) continue;
         if (dialog) {
             const double limit = dialog->summary.first_frame_ms;
             print_target(out, name + ": first frame (ms), dialog's", s.first_frame_ms, limit, true,

@@ -15,7 +15,10 @@ constexpr std::string_view kRight = "\x1b[C";
 constexpr std::string_view kLeft = "\x1b[D";
 // F10 stands in for a tap of ALT on terminals that cannot report ALT alone.
 constexpr std::string_view kF10 = "\x1b[21~";
-constexpr int kListMoves = 20;
+// The list's moves: runs of three Downs and three Ups, so that every key moves the highlight
+// in a four-item list, also in the peers', which stop at its ends.
+constexpr int kListRun = 3;
+constexpr int kListRuns = 7;
 
 Step make_step(Step::Kind kind, std::string name) {
     Step step;
@@ -68,15 +71,17 @@ Step leave(std::string_view bytes) {
 }
 
 // The shape that quicktour, the peers and the floor share: the first frame, `opening` (the
-// steps that bring up the list), 20 moves down and 20 up, idle, and the input that ends it.
+// steps that bring up the list), the list's moves, idle, and the input that ends it.
 Scenario list_session(std::string name, std::vector<std::string> argv, Scenario::Role role,
                       std::string ready, std::vector<Step> opening, std::string_view exit_input,
                       milliseconds idle_time) {
     Scenario s{.name = std::move(name), .argv = std::move(argv), .role = role, .steps = {}};
     s.steps.push_back(start(std::move(ready)));
     s.steps.insert(s.steps.end(), opening.begin(), opening.end());
-    add_moves(s.steps, "down", kDown, kListMoves);
-    add_moves(s.steps, "up", kUp, kListMoves);
+    for (int run = 0; run < kListRuns; ++run) {
+        add_moves(s.steps, "list moves", kDown, kListRun);
+        add_moves(s.steps, "list moves", kUp, kListRun);
+    }
     s.steps.push_back(idle(idle_time));
     s.steps.push_back(leave(exit_input));
     return s;
@@ -102,11 +107,12 @@ Scenario quicktour_80x50(const std::string& path, milliseconds idle_time) {
 // The tutorial's world_board on a 200x60 terminal, which its screen takes: its pull-down opened
 // from the bar, the highlight moved in it.
 Scenario board_200x60(const std::string& path, milliseconds idle_time) {
-    Scenario s = list_session("board-200x60", {path}, Scenario::Role::ours, "Screen 200x60",
-                              {key("activate bar", kF10), key("open File", kDown, "About")}, "q",
-                              idle_time);
+    Scenario s =
+        list_session("board-200x60", {path}, Scenario::Role::ours, "Screen 200x60",
+                     {key("activate bar", kF10), key("open File", kDown, "About")}, "q", idle_time);
     s.cols = 200;
     s.rows = 60;
+    s.dos_screen = false;
     return s;
 }
 

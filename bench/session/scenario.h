@@ -44,6 +44,10 @@ struct Scenario {
     // The terminal's size, as large as the program's screen.
     int cols = 80;
     int rows = 25;
+    // A screen of a DOS mode, held to what the 80-column programs are: CPU against quicktour's,
+    // the first frame against dialog's, the resident memory. A screen as large as the terminal
+    // costs more with every cell it has, and its figures are reported.
+    bool dos_screen = true;
 };
 
 // Ours (quicktour, fulltour from `bin_dir`, and quicktour on the 80x50 screen where `bin_dir` has

@@ -118,11 +118,10 @@ Summary summarize(const Measures& measures) {
     const auto strokes = [](const StepMeasure& m) { return static_cast<double>(m.step->strokes); };
     s.bytes_per_key = median_over(
         runs, [&](const RunMeasure& run) { return ratio_in_run(run, is_input, bytes, strokes); });
-    s.cpu_ms_per_key = median_over(runs, [&](const RunMeasure& run) {
-        return ratio_in_run(
-            run, is_input, [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e6; },
-            strokes);
-    });
+    const auto cpu_ms = [](const StepMeasure& m) { return static_cast<double>(m.cpu_ns) / 1e6; };
+    s.cpu_ms_per_key = median_over(
+        runs, [&](const RunMeasure& run) { return ratio_in_run(run, is_input, cpu_ms, strokes); });
+    s.cpu_ms_per_move = per_move(cpu_ms);
     const auto syscalls = [](const StepMeasure& m) { return static_cast<double>(m.syscalls); };
     s.syscalls_per_key = median_over(measures.traced, [&](const RunMeasure& run) {
         return ratio_in_run(run, is_input, syscalls, strokes);

@@ -18,6 +18,7 @@ struct Summary {
     // Bytes of one move by kind: text, cursor, SGR, other (means over every move of every run).
     double move_text = 0, move_cursor = 0, move_sgr = 0, move_erase = 0, move_other = 0;
     std::optional<double> cells_per_move;
+    std::optional<double> cpu_ms_per_move;
     // The first frame, and the help screens together: the bytes that draw cells (text, cursor
     // moves, SGR, erases, but not the modes a program sets), the fewest that make the same
     // change, and the ratio of the two.
