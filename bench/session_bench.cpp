@@ -9,14 +9,14 @@
 // quicktour and fulltour of an earlier build to the same interleaved runs, so that a change is
 // measured against what came before it on the same machine at the same moments.
 //
-// The runs take turns (every program once, then every program again), so that a slow moment
-// of the machine falls on all of them alike. Each run of a program also starts it five times
-// more on a terminal that answers its queries and five times on one that answers none, and
-// kills it once its first frame is complete: the times to the first frame are medians of those.
-// Each program runs once more under strace for its system calls per key. Last, quicktour gets
-// N MiB (default 50) of typed keys while its screen cannot be shown, and its resident memory
-// before and after is printed; and clock_loop draws without pause for a few seconds, with its
-// bytes a second and its CPU.
+// The runs take turns (every program once, then every program again, each run beginning one
+// program further on), so that a slow moment of the machine falls on all of them alike. Each run of
+// a program also starts it five times more on a terminal that answers its queries and five times on
+// one that answers none, and kills it once its first frame is complete: the times to the first
+// frame are medians of those. Each program runs once more under strace for its system calls per
+// key. Last, quicktour gets N MiB (default 50) of typed keys while its screen cannot be shown, and
+// its resident memory before and after is printed; and clock_loop draws without pause for a few
+// seconds, with its bytes a second and its CPU.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -89,7 +89,11 @@ int main(int argc, char** argv) {
     silent.terminal_answers = false;
     try {
         for (int run = 0; run < args.runs; ++run) {
-            for (bench::ProgramResult& result : results) {
+            // Each run begins one program further on, so that no program always comes first
+            // or always after the same one.
+            for (std::size_t turn = 0; turn < results.size(); ++turn) {
+                bench::ProgramResult& result =
+                    results[(turn + static_cast<std::size_t>(run)) % results.size()];
                 bench::Measures& m = result.measures;
                 m.runs.push_back(bench::run_scenario(*result.scenario, {}));
                 for (int i = 0; i < kStartsPerRun; ++i) {
