@@ -1,7 +1,7 @@
 # How the code of the programs and of the shared library is laid out.
 #
 # Every function and every object of the project's own code has a section of its own, so that
-# the links keep only what is used (--gc-sections): quicktour's code goes from 1.2 to 0.7 MB, and
+# the links keep only what is used (--gc-sections): quicktour's code goes from 1.2 to 0.8 MB, and
 # its resident memory down by 0.4 MiB.
 #
 # Keys come tens of milliseconds apart, and by then the caches and the TLB no longer hold the
@@ -9,11 +9,14 @@
 # linker takes an order of sections (gold does), the functions that a key runs, listed in
 # cmake/hot_path.txt by scripts/hot-path, come first and side by side. A name in the list that
 # no longer exists is passed over.
+#
+# PICKWELL_CODE_LAYOUT=OFF links them as the build's own flags say (with its own linker, say).
+option(PICKWELL_CODE_LAYOUT "Link keeping only used code, the functions of a key first" ON)
 add_compile_options(-ffunction-sections -fdata-sections)
 
 set(PICKWELL_HOT_PATH "${PROJECT_SOURCE_DIR}/cmake/hot_path.txt")
 set(pickwell_layout_link_options)
-if(NOT PICKWELL_SANITIZE AND NOT PICKWELL_TSAN AND NOT EMSCRIPTEN)
+if(PICKWELL_CODE_LAYOUT AND NOT PICKWELL_SANITIZE AND NOT PICKWELL_TSAN AND NOT EMSCRIPTEN)
   include(CheckLinkerFlag)
   check_linker_flag(CXX "-fuse-ld=gold;LINKER:--section-ordering-file=${PICKWELL_HOT_PATH}"
                     PICKWELL_LINKER_ORDERS_SECTIONS)
