@@ -36,9 +36,7 @@ constexpr long kWriteLimitMs = 1000;
 // anything. The ring keeps the last kKeptBytes; `lock` guards it and the reads of the master,
 // so that no byte read is lost between a reader and a finish.
 struct CaptureState {
-    std::array<char, kKeptBytes> ring{};
-    std::array<char, kKeptBytes * KeptText::kMaxGrowth> text{};  // the ring as kept_text.h has it
-    std::size_t head = 0;                                        // index of the oldest byte kept
+    std::size_t head = 0;  // index of the oldest byte of the ring kept
     std::size_t size = 0;
     unsigned long long cut = 0;  // bytes dropped to make room, since the start
     std::atomic<bool> lock{false};
@@ -58,6 +56,14 @@ struct CaptureState {
 };
 
 constinit CaptureState capture_state;
+
+// The ring and its text, apart from the state: all zero, they take no room in the program's file,
+// where the descriptors' -1 beside them would make the whole state initialised data.
+struct KeptBytes {
+    std::array<char, kKeptBytes> ring{};
+    std::array<char, kKeptBytes * KeptText::kMaxGrowth> text{};  // the ring as kept_text.h has it
+};
+constinit KeptBytes kept_bytes;
 
 CaptureState& state() {
     return capture_state;
@@ -93,7 +99,7 @@ void keep(const char* data, std::size_t n) {
     s.size -= overflow;
     s.cut += overflow;
     for (std::size_t i = 0; i < n; ++i)
-        s.ring[(s.head + s.size + i) % kKeptBytes] = data[i];
+        kept_bytes.ring[(s.head + s.size + i) % kKeptBytes] = data[i];
     s.size += n;
 }
 
@@ -175,11 +181,11 @@ void close_descriptors() {
 // kept. Called with the lock held.
 PacedText take_as_text(bool crlf) noexcept {
     CaptureState& s = state();
-    KeptText text(s.text.data(), s.utf8, crlf);
+    KeptText text(kept_bytes.text.data(), s.utf8, crlf);
     const std::size_t first = std::min(s.size, kKeptBytes - s.head);
-    text.feed(s.ring.data() + s.head, first);
-    text.feed(s.ring.data(), s.size - first);
-    const PacedText kept{s.text.data(), text.finish(), s.cut};
+    text.feed(kept_bytes.ring.data() + s.head, first);
+    text.feed(kept_bytes.ring.data(), s.size - first);
+    const PacedText kept{kept_bytes.text.data(), text.finish(), s.cut};
     s.size = 0;
     s.cut = 0;
     return kept;
@@ -295,7 +301,7 @@ std::string take() {
     std::string bytes;
     bytes.reserve(s.size);
     for (std::size_t i = 0; i < s.size; ++i)
-        bytes.push_back(s.ring[(s.head + i) % kKeptBytes]);
+        bytes.push_back(kept_bytes.ring[(s.head + i) % kKeptBytes]);
     s.head = 0;
     s.size = 0;
     release();
